@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// sorvanto-cli: the catalogue engine on the command line.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "scancommand.h"
+
+namespace {
+
+const char* const kUsage =
+    "Usage: sorvanto-cli COMMAND [OPTIONS] FOLDER\n"
+    "Commands:\n"
+    "  scan     print the catalogue of a folder of MP3 files\n"
+    "Run \"sorvanto-cli COMMAND --help\" for the options of a command.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        (args.empty() ? std::cerr : std::cout) << kUsage;
+        return args.empty() ? sorvanto::cli::kExitUsage : sorvanto::cli::kExitOk;
+    }
+    const std::string command = args[0];
+    args.erase(args.begin());
+    if (command == "scan") return sorvanto::cli::scanCommand(args, std::cout, std::cerr);
+    std::cerr << "sorvanto-cli: unknown command \"" << command << "\"\n" << kUsage;
+    return sorvanto::cli::kExitUsage;
+}

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "sorvanto-cli scan": the catalogue of a folder on standard output.
+#include "scancommand.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+
+#include "catalogue/directorylister.h"
+#include "catalogue/fileaccess.h"
+#include "catalogue/folderscan.h"
+#include "catalogue/plaintext.h"
+
+namespace sorvanto::cli {
+
+const char* const kNamingOptionsHelp =
+    "  --source name|v1|v2  where a track's name comes from: the file name (default),\n"
+    "                       the ID3v1 tag, or the ID3v2 tag with ID3v1 as fall-back\n"
+    "  --no-artist          do not take the artist from the tag or the file name\n"
+    "  --no-title           do not take the title from the tag or the file name\n"
+    "                       (--no-artist and --no-title together keep the title)\n"
+    "  --cut N              cut a leading track number; N (4 to 9) is the furthest\n"
+    "                       position of the dash after the number\n";
+
+namespace {
+
+const char* const kScanHelp =
+    "Usage: sorvanto-cli scan [OPTIONS] FOLDER\n"
+    "Prints the catalogue of FOLDER: a line for every sub-folder (a TAB and its name)\n"
+    "and for every .mp3 file (its shown name, the path marker and its path).\n"
+    "\n"
+    "Options:\n";
+
+const char* const kScanOutputHelp =
+    "  --text               print the plain-text form instead: album lines whole, tracks\n"
+    "                       as their name and one blank, every line ended by CR LF\n"
+    "  --null               end every line with a NUL byte instead of a newline, so that\n"
+    "                       names holding newlines stay whole\n"
+    "  --help               show this help\n"
+    "\n"
+    "Exit status: 0 on success, 1 for a wrong command line, 2 when FOLDER cannot be opened.\n";
+
+bool parseInt(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 9) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+bool takeNamingOption(const std::vector<std::string>& args, std::size_t& i, NamingOptions& naming,
+                      std::string& error) {
+    const std::string& arg = args[i];
+    if (arg == "--no-artist") {
+        naming.artist = false;
+        // As on the window: switching one of the two off keeps the other on.
+        naming.title = true;
+        return true;
+    }
+    if (arg == "--no-title") {
+        naming.title = false;
+        naming.artist = true;
+        return true;
+    }
+    if (arg != "--source" && arg != "--cut") return false;
+    if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return true;
+    }
+    const std::string& value = args[++i];
+    if (arg == "--source") {
+        if (value == "name") naming.source = SourceFileName;
+        else if (value == "v1") naming.source = SourceId3v1;
+        else if (value == "v2") naming.source = SourceId3v2;
+        else error = "--source takes name, v1 or v2, not \"" + value + "\"";
+        return true;
+    }
+    int n = 0;
+    if (!parseInt(value, n) || n < 4 || n > 9) {
+        error = "--cut takes a number from 4 to 9, not \"" + value + "\"";
+        return true;
+    }
+    naming.cutNumber = true;
+    naming.dashLimit = n;
+    return true;
+}
+
+bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& err) {
+    PosixDirectoryLister lister;
+    TrackNaming naming(list);
+    naming.options = scan.naming;
+    FolderScan walk(lister, list, [&](const std::string& path) { naming.GetTag(path); });
+    if (walk.FindFold(scan.folder)) return true;
+    err << "sorvanto-cli: cannot open folder \"" << scan.folder << "\": " << std::strerror(errno) << '\n';
+    return false;
+}
+
+int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ScanArguments scan;
+    bool text = false;
+    bool nulEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string error;
+        if (arg == "--help" || arg == "-h") {
+            out << kScanHelp << kNamingOptionsHelp << kScanOutputHelp;
+            return kExitOk;
+        }
+        if (takeNamingOption(args, i, scan.naming, error)) {
+            if (!error.empty()) {
+                err << "sorvanto-cli scan: " << error << '\n';
+                return kExitUsage;
+            }
+        } else if (arg == "--text") {
+            text = true;
+        } else if (arg == "--null") {
+            nulEnded = true;
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "--" && scan.folder.empty()) {
+            err << "sorvanto-cli scan: unknown option " << arg << " (see --help)\n";
+            return kExitUsage;
+        } else if (arg == "--" && i + 1 < args.size() && scan.folder.empty()) {
+            scan.folder = args[++i];
+        } else if (scan.folder.empty()) {
+            scan.folder = arg;
+        } else {
+            err << "sorvanto-cli scan: only one FOLDER can be scanned\n";
+            return kExitUsage;
+        }
+    }
+    if (scan.folder.empty()) {
+        err << "sorvanto-cli scan: no FOLDER given (see --help)\n";
+        return kExitUsage;
+    }
+    CatalogueList list;
+    if (!scanFolder(scan, list, err)) return kExitFailure;
+    if (text) {
+        out << notepadText(list);
+    } else {
+        const char end = nulEnded ? '\0' : '\n';
+        for (const std::string& line : list.lines()) {
+            out.write(line.data(), static_cast<std::streamsize>(line.size()));
+            out.put(end);
+        }
+    }
+    out.flush();
+    return out ? kExitOk : kExitFailure;
+}
+
+}  // namespace sorvanto::cli

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "sorvanto-cli scan": the catalogue of a folder on standard output.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "catalogue/cataloguelist.h"
+#include "catalogue/tracknaming.h"
+
+namespace sorvanto::cli {
+
+// Exit statuses shared by every command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 1;
+inline constexpr int kExitFailure = 2;
+
+struct ScanArguments {
+    NamingOptions naming;
+    std::string folder;
+};
+
+// Takes the naming option at args[i] (advancing i past its value); false when
+// args[i] is no naming option. A bad value is reported through error.
+bool takeNamingOption(const std::vector<std::string>& args, std::size_t& i, NamingOptions& naming,
+                      std::string& error);
+extern const char* const kNamingOptionsHelp;
+
+// Scans folder into list; false (with a message on err) when it cannot be opened.
+bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& err);
+
+int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace sorvanto::cli

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The directory-listing service the scan walks over.
+#include "directorylister.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "fileaccess.h"
+
+namespace sorvanto {
+
+namespace {
+
+unsigned char folded(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') ? u + 32 : u;
+}
+
+bool isDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+}  // namespace
+
+bool entryNameLess(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char fa = folded(a[i]);
+        const unsigned char fb = folded(b[i]);
+        if (fa != fb) return fa < fb;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    // Names differing in case only: by their original bytes, unsigned.
+    return std::memcmp(a.data(), b.data(), n) < 0;
+}
+
+void sortEntries(std::vector<DirEntry>& entries) {
+    std::sort(entries.begin(), entries.end(),
+              [](const DirEntry& x, const DirEntry& y) { return entryNameLess(x.name, y.name); });
+}
+
+bool PosixDirectoryLister::list(const std::string& path, Listing& out) {
+    out.entries.clear();
+    const int fd = openDirectory(path);
+    if (fd < 0) return false;
+    struct stat self {};
+    if (::fstat(fd, &self) != 0) {
+        closeFile(fd);
+        return false;
+    }
+    out.identity = {static_cast<std::uint64_t>(self.st_dev), static_cast<std::uint64_t>(self.st_ino)};
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        closeFile(fd);
+        return false;
+    }
+    while (const dirent* e = ::readdir(dir)) {
+        if (isDot(e->d_name)) continue;
+        DirEntry entry{e->d_name, e->d_type == DT_DIR};
+        // Links and file systems that give no type need a look at the target;
+        // a link to a folder is a folder, a broken link is a file.
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            entry.isDirectory = ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
+        out.entries.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    sortEntries(out.entries);
+    return true;
+}
+
+}  // namespace sorvanto

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The title and artist frames of an ID3v2 tag at the start of a file.
+#include "id3v2reader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "textutil.h"
+
+namespace sorvanto {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 10;
+// A title longer than this is no title; reading stops there so that a frame
+// claiming megabytes costs nothing.
+constexpr std::size_t kMaxTextFrame = 64 * 1024;
+
+std::uint32_t bigEndian(std::string_view b) {
+    std::uint32_t v = 0;
+    for (char c : b) v = (v << 8) | static_cast<unsigned char>(c);
+    return v;
+}
+
+std::optional<std::uint32_t> syncSafe(std::string_view b) {
+    std::uint32_t v = 0;
+    for (char c : b) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u & 0x80) return std::nullopt;
+        v = (v << 7) | u;
+    }
+    return v;
+}
+
+// Unsynchronisation put a 0x00 after every 0xFF; take them out again.
+std::string withoutUnsync(std::string_view data) {
+    std::string out;
+    out.reserve(data.size());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        out += data[i];
+        if (static_cast<unsigned char>(data[i]) == 0xFF && i + 1 < data.size() && data[i + 1] == '\0')
+            ++i;
+    }
+    return out;
+}
+
+// The bytes of the tag after its header. With tag-wide unsynchronisation the
+// whole tag is read and decoded first (the frame sizes count decoded bytes);
+// otherwise frames are read where they lie, so a large picture frame before
+// the text frames is skipped rather than read.
+class TagBody {
+public:
+    TagBody(ByteSource& source, std::uint64_t size, bool unsync) : source_(source), size_(size) {
+        if (unsync) {
+            decoded_ = withoutUnsync(source.read(kHeaderSize, static_cast<std::size_t>(size)));
+            size_ = decoded_.size();
+            isDecoded_ = true;
+        }
+    }
+    std::uint64_t size() const { return size_; }
+    std::string read(std::uint64_t offset, std::size_t length) const {
+        if (offset >= size_) return {};
+        length = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - offset));
+        if (isDecoded_) return decoded_.substr(offset, length);
+        return source_.read(kHeaderSize + offset, length);
+    }
+
+private:
+    ByteSource& source_;
+    std::uint64_t size_;
+    std::string decoded_;
+    bool isDecoded_ = false;
+};
+
+struct Layout {
+    int major;
+    std::size_t idLength;
+    std::size_t headerLength;
+    std::string_view titleId;
+    std::string_view artistId;
+};
+
+bool isFrameIdChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool isFrameId(std::string_view id) { return std::all_of(id.begin(), id.end(), isFrameIdChar); }
+
+// Whether a frame (or the padding, or the tag's end) starts at offset.
+bool frameStartsAt(const TagBody& body, const Layout& layout, std::uint64_t offset) {
+    if (offset == body.size()) return true;
+    if (offset + layout.headerLength > body.size()) return false;
+    const std::string id = body.read(offset, layout.idLength);
+    return id[0] == '\0' || isFrameId(id);
+}
+
+std::uint64_t frameSize(const TagBody& body, const Layout& layout, std::uint64_t pos,
+                        std::string_view header) {
+    if (layout.major == 2) return bigEndian(header.substr(3, 3));
+    const std::string_view raw = header.substr(4, 4);
+    if (layout.major == 3) return bigEndian(raw);
+    // Some taggers wrote plain sizes into 2.4 frames. A size that cannot be
+    // sync-safe, or one that lands on no frame while the plain reading does,
+    // is taken as plain.
+    const std::optional<std::uint32_t> safe = syncSafe(raw);
+    const std::uint32_t plain = bigEndian(raw);
+    if (!safe) return plain;
+    if (*safe != plain && !frameStartsAt(body, layout, pos + kHeaderSize + *safe) &&
+        frameStartsAt(body, layout, pos + kHeaderSize + plain)) {
+        return plain;
+    }
+    return *safe;
+}
+
+// Strips what the frame flags put before the text; nullopt for content this
+// reader cannot decode (compressed or encrypted frames).
+std::optional<std::string> frameContent(const Layout& layout, std::string_view header,
+                                        std::string content) {
+    if (layout.major == 2) return content;
+    const auto format = static_cast<unsigned char>(header[9]);
+    std::size_t skip = 0;
+    if (layout.major == 3) {
+        if (format & 0xC0) return std::nullopt;
+        if (format & 0x20) skip = 1;
+    } else {
+        if (format & 0x0C) return std::nullopt;
+        if (format & 0x40) skip += 1;
+        if (format & 0x01) skip += 4;
+    }
+    if (skip > content.size()) return std::string{};
+    content.erase(0, skip);
+    if (layout.major == 4 && (format & 0x02)) content = withoutUnsync(content);
+    return content;
+}
+
+}  // namespace
+
+std::string decodeTextFrame(std::string_view content) {
+    if (content.empty()) return {};
+    const auto encoding = static_cast<unsigned char>(content[0]);
+    std::string_view text = content.substr(1);
+    if (encoding == 1 || encoding == 2) {
+        // UTF-16 ends at the first aligned pair of zero bytes.
+        std::size_t end = 0;
+        while (end + 1 < text.size() && !(text[end] == '\0' && text[end + 1] == '\0')) end += 2;
+        text = text.substr(0, std::min(end, text.size()));
+        bool big = encoding == 2;
+        if (text.size() >= 2) {
+            const auto b0 = static_cast<unsigned char>(text[0]);
+            const auto b1 = static_cast<unsigned char>(text[1]);
+            if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
+                big = b0 == 0xFE;
+                text.remove_prefix(2);
+            }
+        }
+        return utf16ToUtf8(text, big);
+    }
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string_view::npos) text = text.substr(0, nul);
+    return encoding == 3 ? utf8OrCp1251(text) : cp1251ToUtf8(text);
+}
+
+void readId3v2(ByteSource& source, TID3Tag& tag) {
+    const std::string header = source.read(0, kHeaderSize);
+    if (header.size() < kHeaderSize || header.compare(0, 3, "ID3") != 0) return;
+    const int major = static_cast<unsigned char>(header[3]);
+    if (major < 2 || major > 4) return;
+    const auto flags = static_cast<unsigned char>(header[5]);
+    const std::optional<std::uint32_t> declared = syncSafe(std::string_view(header).substr(6, 4));
+    if (!declared) return;
+    // ID3v2.2 defined a compression flag without ever defining the compression.
+    if (major == 2 && (flags & 0x40)) return;
+
+    const Layout layout = major == 2 ? Layout{2, 3, 6, "TT2", "TP1"}
+                                     : Layout{major, 4, 10, "TIT2", "TPE1"};
+    // Never beyond the file, whatever the header claims.
+    const std::uint64_t size = std::min<std::uint64_t>(*declared, source.size() - kHeaderSize);
+    const TagBody body(source, size, major < 4 && (flags & 0x80));
+
+    std::uint64_t pos = 0;
+    if (major >= 3 && (flags & 0x40)) {
+        const std::string ext = body.read(0, 4);
+        if (ext.size() < 4) return;
+        // 2.3 counts the extended header without its size field, 2.4 with it.
+        const std::optional<std::uint32_t> extSize =
+            major == 3 ? std::optional<std::uint32_t>(bigEndian(ext)) : syncSafe(ext);
+        if (!extSize) return;
+        pos = major == 3 ? std::uint64_t{4} + *extSize : *extSize;
+    }
+
+    while (pos + layout.headerLength <= body.size() && (tag.Title.empty() || tag.Artist.empty())) {
+        const std::string frameHeader = body.read(pos, layout.headerLength);
+        const std::string_view id = std::string_view(frameHeader).substr(0, layout.idLength);
+        if (id[0] == '\0' || !isFrameId(id)) break;  // padding, or no frame at all
+        const std::uint64_t start = pos + layout.headerLength;
+        const std::uint64_t length = std::min(frameSize(body, layout, pos, frameHeader), body.size() - start);
+        std::string* field = id == layout.titleId    ? &tag.Title
+                             : id == layout.artistId ? &tag.Artist
+                                                     : nullptr;
+        if (field != nullptr && field->empty()) {
+            std::string raw = body.read(start, static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxTextFrame)));
+            if (auto content = frameContent(layout, frameHeader, std::move(raw)))
+                *field = trimmed(decodeTextFrame(*content));
+        }
+        pos = start + length;
+    }
+}
+
+}  // namespace sorvanto

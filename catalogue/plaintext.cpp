@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The catalogue as a plain text for a text editor.
+#include "plaintext.h"
+
+#include "catalogueline.h"
+
+namespace sorvanto {
+
+std::string notepadText(const CatalogueList& list) {
+    std::string text;
+    for (const std::string& line : list.lines()) {
+        if (isAlbumLine(line)) {
+            text += line;
+        } else {
+            const std::size_t p = markPosition(line);
+            if (p != std::string::npos) text.append(line, 0, p + 1);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace sorvanto

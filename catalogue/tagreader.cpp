@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the title and artist of an MP3 file from its ID3 tags.
+#include "tagreader.h"
+
+#include <string_view>
+
+#include "fileaccess.h"
+#include "id3v2reader.h"
+#include "textutil.h"
+
+namespace sorvanto {
+
+namespace {
+
+constexpr std::size_t kId3v1Size = 128;
+
+// An ID3v1 field is padded with NULs or blanks; taggers leave garbage behind
+// the first NUL, so the field ends there. Its bytes are single-byte text.
+std::string v1Field(std::string_view block, std::size_t offset, std::size_t length) {
+    std::string_view field = block.substr(offset, length);
+    const std::size_t nul = field.find('\0');
+    if (nul != std::string_view::npos) field = field.substr(0, nul);
+    return cp1251ToUtf8(field);
+}
+
+}  // namespace
+
+void readId3v1(ByteSource& source, TID3Tag& tag) {
+    if (source.size() < kId3v1Size) return;
+    const std::string block = source.read(source.size() - kId3v1Size, kId3v1Size);
+    if (block.size() < kId3v1Size) return;
+    tag.Header = block.substr(0, 3);
+    if (tag.Header != "TAG") return;
+    tag.Title = v1Field(block, 3, 30);
+    tag.Artist = v1Field(block, 33, 30);
+    tag.Album = v1Field(block, 63, 30);
+    tag.Year = v1Field(block, 93, 4);
+    tag.Comment = v1Field(block, 97, 30);
+}
+
+void ReadTagFrom(ByteSource& source, int mode, TID3Tag& tag) {
+    tag = TID3Tag{};
+    if (mode == 2) readId3v2(source, tag);
+    if (tag.Title.empty() && tag.Artist.empty()) readId3v1(source, tag);
+}
+
+bool ReadTag(const std::string& path, int mode, TID3Tag& tag) {
+    tag = TID3Tag{};
+    struct OpenFile {
+        int fd;
+        ~OpenFile() { closeFile(fd); }
+    } file{openRegularFile(path)};
+    if (file.fd < 0) return false;
+    FileByteSource source(file.fd);
+    ReadTagFrom(source, mode, tag);
+    return true;
+}
+
+}  // namespace sorvanto

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Small text helpers shared by the naming rules, the tag readers and the line format.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sorvanto {
+
+// Every byte below 33 counts as blank for trimming: blank, TAB, NUL and the
+// other control characters. Bytes of UTF-8 sequences are all above 127, so
+// trimming never cuts into a multi-byte character.
+inline bool isTrimByte(char c) { return static_cast<unsigned char>(c) < 33; }
+
+std::string trimmed(std::string_view text);
+std::string upperAscii(std::string_view text);
+// Raises the first character if it is an ASCII letter a to z; nothing else changes.
+std::string capitalised(std::string_view text);
+
+bool isValidUtf8(std::string_view text);
+std::string cp1251ToUtf8(std::string_view bytes);
+// Text that is valid UTF-8 stays as it is; anything else is read as Windows-1251.
+std::string utf8OrCp1251(std::string_view bytes);
+// Decodes UTF-16 (no byte-order mark expected) to UTF-8; unpaired surrogates
+// become U+FFFD. An odd trailing byte is dropped.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
+}  // namespace sorvanto

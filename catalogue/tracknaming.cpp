@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How a track is called in the catalogue.
+#include "tracknaming.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "catalogueline.h"
+#include "tagreader.h"
+#include "textutil.h"
+
+namespace sorvanto {
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The usual string-to-integer rules of the catalogue's number cutting: an
+// optional sign, then decimal digits, or hexadecimal ones after "$", "x" or
+// "0x"; the whole text must convert and fit 32 bits.
+bool isNumber(std::string_view s) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    int base = 10;
+    if (i < s.size() && s[i] == '$') {
+        base = 16;
+        ++i;
+    } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    } else if (i < s.size() && (s[i] == 'x' || s[i] == 'X')) {
+        base = 16;
+        ++i;
+    }
+    if (i == s.size()) return false;
+    std::uint64_t value = 0;
+    for (; i < s.size(); ++i) {
+        const int d = base == 16 ? hexValue(s[i]) : (s[i] >= '0' && s[i] <= '9' ? s[i] - '0' : -1);
+        if (d < 0) return false;
+        value = value * base + static_cast<unsigned>(d);
+        if (value > 0xFFFFFFFFull) return false;
+    }
+    // Hexadecimal may use all 32 bits; decimal must fit a signed integer.
+    if (base == 10) return value <= (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    return true;
+}
+
+// A 1-based position p of the first c, with 2 <= p <= limit, and a number
+// before it; 0 when the rule does not apply.
+std::size_t cutAfterLeadingNumber(std::string_view s, char c, std::size_t limit) {
+    const std::size_t i = s.find(c);
+    if (i == npos) return 0;
+    const std::size_t p = i + 1;
+    if (p < 2 || p > limit) return 0;
+    return isNumber(trimmed(s.substr(0, i))) ? p : 0;
+}
+
+}  // namespace
+
+std::string ArtistFromName(std::string& working) {
+    const std::size_t first = working.find('-');
+    if (first != npos && working.find('-', first + 1) != npos) working.erase(0, first + 1);
+    const std::size_t dash = working.find('-');
+    return dash == npos ? std::string{} : trimmed(std::string_view(working).substr(0, dash));
+}
+
+std::string TitleFromName(std::string_view working) {
+    const std::size_t first = working.find('-');
+    if (first == npos) return trimmed(working);
+    const std::size_t second = working.find('-', first + 1);
+    return trimmed(working.substr((second != npos ? second : first) + 1));
+}
+
+std::string CutNumber(std::string_view s, int n) {
+    if (s.empty()) return std::string(s);
+    std::size_t cut = cutAfterLeadingNumber(s, '-', n < 0 ? 0 : static_cast<std::size_t>(n));
+    if (cut == 0) cut = cutAfterLeadingNumber(s, ' ', 3);
+    if (cut == 0 && s[0] == '[') {
+        const std::size_t close = s.find(']');
+        if (close != npos && isNumber(trimmed(s.substr(1, close - 1)))) cut = close + 1;
+    }
+    if (cut == 0) cut = cutAfterLeadingNumber(s, '.', 3);
+    return cut == 0 ? std::string(s) : trimmed(s.substr(cut));
+}
+
+bool isMp3Name(std::string_view path) {
+    return path.size() >= 4 && upperAscii(path.substr(path.size() - 4)) == ".MP3";
+}
+
+std::optional<std::string> trackName(const std::string& path, const NamingOptions& options,
+                                     const TagReader& reader) {
+    if (!isMp3Name(path)) return std::nullopt;
+    const std::string_view fileName = lastPathComponent(path);
+    const std::string baseName(fileName.substr(0, fileName.size() - std::min<std::size_t>(4, fileName.size())));
+    std::string working = baseName;
+    std::string result;
+
+    TID3Tag tag;
+    if (options.source == SourceFileName) {
+        result = baseName;
+    } else if (reader ? reader(path, options.source, tag) : ReadTag(path, options.source, tag)) {
+        std::string artist;
+        if (options.artist) {
+            const std::string fromTag = trimmed(tag.Artist);
+            artist = fromTag.empty() ? ArtistFromName(working) : capitalised(fromTag);
+        }
+        if (options.title) {
+            const std::string fromTag = trimmed(tag.Title);
+            const std::string title = fromTag.empty() ? TitleFromName(working) : capitalised(fromTag);
+            if (title.empty()) result = working;
+            else if (artist.empty()) result = title;
+            else result = artist + " - " + title;
+        } else {
+            result = artist;
+        }
+    }
+    if (result.empty()) result = baseName;
+    std::replace(result.begin(), result.end(), '_', ' ');
+    if (options.cutNumber) result = CutNumber(result, options.dashLimit);
+    return result;
+}
+
+TrackNaming::TrackNaming(CatalogueList& list, TagReader reader)
+    : list_(list), reader_(std::move(reader)) {}
+
+void TrackNaming::GetTag(const std::string& path) {
+    std::optional<std::string> name = trackName(path, options, reader_);
+    if (!name) return;
+    std::string line = trackLine(*name, path);
+    if (rereadTarget < 0) list_.append(std::move(line));
+    else list_.put(static_cast<std::size_t>(rereadTarget), std::move(line));
+}
+
+}  // namespace sorvanto

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/tracknaming.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "catalogue/catalogueline.h"
+#include "tempdir.h"
+
+namespace sorvanto {
+namespace {
+
+// Tag contents by file name; a name missing here has no tag.
+struct FakeTags {
+    std::map<std::string, TID3Tag> byName;
+    TagReader reader() const {
+        return [this](const std::string& path, int, TID3Tag& tag) {
+            tag = {};
+            const auto it = byName.find(std::string(lastPathComponent(path)));
+            if (it != byName.end()) tag = it->second;
+            return true;
+        };
+    }
+};
+
+struct NamingCase {
+    const char* label;
+    int source;
+    bool artist;
+    bool title;
+    int cut;  // 0: no cut
+    const char* file;
+    const char* tagArtist;
+    const char* tagTitle;
+    const char* expected;
+};
+
+void PrintTo(const NamingCase& c, std::ostream* os) { *os << c.label; }
+
+class WorkedExamples : public ::testing::TestWithParam<NamingCase> {};
+
+TEST_P(WorkedExamples, NameInTheLine) {
+    const NamingCase& c = GetParam();
+    FakeTags tags;
+    if (c.tagArtist || c.tagTitle)
+        tags.byName[c.file] = TID3Tag{"TAG", c.tagTitle ? c.tagTitle : "", c.tagArtist ? c.tagArtist : "", "", "", ""};
+    NamingOptions options;
+    options.source = c.source;
+    options.artist = c.artist;
+    options.title = c.title;
+    options.cutNumber = c.cut != 0;
+    options.dashLimit = c.cut;
+    EXPECT_EQ(trackName(std::string("/cd/") + c.file, options, tags.reader()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrackNaming, WorkedExamples,
+    ::testing::Values(
+        NamingCase{"underscores", 0, true, true, 0, "Artist_-_Title.mp3", nullptr, nullptr, "Artist - Title"},
+        NamingCase{"dash_and_blanks", 0, true, true, 4, "01 - Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"dash_only", 0, true, true, 4, "01-Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"blank", 0, true, true, 4, "07 Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"bracket", 0, true, true, 4, "[03] Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"dot", 0, true, true, 4, "3. Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"three_digits_n4", 0, true, true, 4, "101 - Song.mp3", nullptr, nullptr, "101 - Song"},
+        NamingCase{"three_digits_n5", 0, true, true, 5, "101 - Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"number_at_end", 0, true, true, 4, "Track 5.mp3", nullptr, nullptr, "Track 5"},
+        NamingCase{"phone_number", 0, true, true, 4, "1-800 - Song.mp3", nullptr, nullptr, "800 - Song"},
+        NamingCase{"tag_both_v1", 1, true, true, 0, "x.mp3", "band", "tune", "Band - Tune"},
+        NamingCase{"tag_both_v2", 2, true, true, 0, "x.mp3", "band", "tune", "Band - Tune"},
+        NamingCase{"no_tag", 1, true, true, 0, "01 - Artist - Title.mp3", nullptr, nullptr, "Artist - Title"},
+        NamingCase{"tag_title_only", 2, true, true, 0, "01 - Artist - Title.mp3", nullptr, "tune", "Artist - Tune"},
+        NamingCase{"tag_artist_only", 1, true, true, 0, "01 - Artist - Title.mp3", "band", nullptr, "Band - Title"},
+        NamingCase{"four_parts", 2, true, true, 0, "A - B - C - D.mp3", nullptr, nullptr, "B - D"},
+        NamingCase{"no_dash", 1, true, true, 0, "Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"artist_only", 2, true, false, 0, "any.mp3", "band", "tune", "Band"},
+        NamingCase{"cyrillic_not_raised", 2, true, true, 0, "x.mp3", "ария", "tune", "ария - Tune"},
+        NamingCase{"title_only_option", 1, false, true, 0, "01 - Artist - Title.mp3", "band", nullptr, "Title"},
+        NamingCase{"tag_blanks_fall_back", 1, true, true, 0, "Song.mp3", "   ", " \t", "Song"},
+        NamingCase{"trailing_underscore", 0, true, true, 0, "Song_.mp3", nullptr, nullptr, "Song "},
+        NamingCase{"empty_base_name", 0, true, true, 4, ".mp3", nullptr, nullptr, ""},
+        NamingCase{"cut_after_tag", 2, true, true, 4, "x.mp3", "01", "Song", "Song"}),
+    [](const ::testing::TestParamInfo<NamingCase>& info) { return std::string(info.param.label); });
+
+struct CutCase {
+    const char* text;
+    int n;
+    const char* expected;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << '"' << c.text << "\" N=" << c.n; }
+
+class CutNumberRules : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutNumberRules, Cut) {
+    const CutCase& c = GetParam();
+    EXPECT_EQ(CutNumber(c.text, c.n), c.expected) << '"' << c.text << "\" N=" << c.n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrackNaming, CutNumberRules,
+    ::testing::Values(
+        // The dash rule and its bound N.
+        CutCase{"01 - Song", 4, "Song"}, CutCase{"101 - Song", 4, "101 - Song"},
+        CutCase{"101 - Song", 5, "Song"}, CutCase{"1001 - Song", 5, "1001 - Song"},
+        CutCase{"1001 - Song", 6, "Song"}, CutCase{"-Song", 4, "-Song"},
+        CutCase{"1-800 - Song", 4, "800 - Song"}, CutCase{"ab - Song", 4, "ab - Song"},
+        CutCase{"$1F - Song", 5, "Song"}, CutCase{"0x1 - Song", 5, "Song"},
+        // The blank rule: one or two characters before the first blank.
+        CutCase{"7 Song", 4, "Song"}, CutCase{"07 Song", 4, "Song"},
+        CutCase{"007 Song", 4, "007 Song"}, CutCase{" 7 Song", 4, " 7 Song"},
+        CutCase{"7a Song", 4, "7a Song"},
+        // The bracket rule takes any length and needs the closing bracket.
+        CutCase{"[03] Song", 4, "Song"}, CutCase{"[12345] Song", 4, "Song"},
+        CutCase{"[03 Song", 4, "[03 Song"}, CutCase{"[a] Song", 4, "[a] Song"},
+        CutCase{"[] Song", 4, "[] Song"},
+        // The dot rule.
+        CutCase{"3. Song", 4, "Song"}, CutCase{"12.Song", 4, "Song"},
+        CutCase{"123. Song", 4, "123. Song"}, CutCase{"Mr. Song", 4, "Mr. Song"},
+        // Numbers that do not fit 32 bits are no numbers.
+        CutCase{"99999999999 - Song", 9, "99999999999 - Song"},
+        CutCase{"", 4, ""}, CutCase{"Song", 4, "Song"}, CutCase{"5", 4, "5"}));
+
+TEST(TrackNaming, ArtistFromNameShortensTheWorkingName) {
+    std::string working = "01 - Artist - Title";
+    EXPECT_EQ(ArtistFromName(working), "Artist");
+    EXPECT_EQ(working, " Artist - Title");
+    std::string single = "Artist - Title";
+    EXPECT_EQ(ArtistFromName(single), "Artist");
+    EXPECT_EQ(single, "Artist - Title");
+    std::string none = "Title";
+    EXPECT_EQ(ArtistFromName(none), "");
+}
+
+TEST(TrackNaming, TitleFromNameTakesTheTextAfterTheSecondDash) {
+    EXPECT_EQ(TitleFromName("a - b - c - d"), "c - d");
+    EXPECT_EQ(TitleFromName("a - b"), "b");
+    EXPECT_EQ(TitleFromName("  ab  "), "ab");
+}
+
+TEST(TrackNaming, OnlyMp3FilesInAnyCaseAreNamed) {
+    for (const char* name : {"a.mp3", "a.MP3", "a.Mp3", "x/.mp3"}) EXPECT_TRUE(isMp3Name(name)) << name;
+    for (const char* name : {"a.mp3.bak", "a.wav", "mp3", "a.mp4", ""}) EXPECT_FALSE(isMp3Name(name)) << name;
+}
+
+TEST(TrackNaming, GetTagAppendsOrReplacesAtTheRereadTarget) {
+    CatalogueList list;
+    TrackNaming naming(list, FakeTags{}.reader());
+    naming.GetTag("/cd/One.mp3");
+    naming.GetTag("/cd/cover.jpg");
+    naming.GetTag("/cd/Two.mp3");
+    ASSERT_EQ(list.count(), 2u);
+    EXPECT_EQ(list.at(0), std::string("One") + std::string(trackMark) + "/cd/One.mp3");
+
+    naming.options.cutNumber = true;
+    naming.rereadTarget = 0;
+    naming.GetTag("/cd/07 Seven.mp3");
+    naming.GetTag("/cd/not-an.ogg");  // leaves the line alone
+    ASSERT_EQ(list.count(), 2u);
+    EXPECT_EQ(namePart(list.at(0)), "Seven");
+    EXPECT_EQ(pathPart(list.at(0)), "/cd/07 Seven.mp3");
+}
+
+TEST(TrackNaming, AFileThatCannotBeReadIsNamedByItsBaseName) {
+    test::TempDir dir;
+    NamingOptions options;
+    options.cutNumber = true;
+    for (int source : {0, 1, 2}) {
+        options.source = source;
+        EXPECT_EQ(trackName(dir.path() + "/gone/02_-_Lost_Song.mp3", options, {}), "Lost Song") << source;
+    }
+}
+
+TEST(TrackNaming, ShownNamesNeverHoldTheMarkerOrControlCharacters) {
+    CatalogueList list;
+    TrackNaming naming(list, FakeTags{}.reader());
+    const std::string evil = std::string(19, ' ') + "|x\ty\nz";
+    naming.GetTag("/cd/" + evil + ".mp3");
+    ASSERT_EQ(list.count(), 1u);
+    EXPECT_EQ(lineKind(list.at(0)), LineKind::Track);
+    EXPECT_EQ(namePart(list.at(0)), std::string(19, ' ') + "!x y z");
+    EXPECT_EQ(pathPart(list.at(0)), "/cd/" + evil + ".mp3");
+
+    list.clear();
+    naming.GetTag("/cd/\tleading tab.mp3");
+    EXPECT_EQ(lineKind(list.at(0)), LineKind::Track);
+}
+
+}  // namespace
+}  // namespace sorvanto
