@@ -39,7 +39,7 @@ bool FolderScan::FindFold(const std::string& path) {
 void FolderScan::FindFile(std::string& path, Listing root) {
     std::vector<Level> stack;
     stack.push_back({std::move(root), 0, path.size()});
-    while (!stack.empty()) {
+    while (!stack.empty() && !stopped_) {
         Level& level = stack.back();
         if (level.next == level.listing.entries.size()) {
             stack.pop_back();

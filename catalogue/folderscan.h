@@ -23,6 +23,9 @@ public:
     // before its content, onFile for every other entry. The chosen folder gets
     // no album line. Returns false when the chosen folder cannot be listed.
     bool FindFold(const std::string& path);
+    // Ends the walk after the entry being handled (for a window that closes
+    // while its scan pumps events).
+    void stop() { stopped_ = true; }
 
 private:
     void FindFile(std::string& path, Listing root);
@@ -31,6 +34,7 @@ private:
     CatalogueList& list_;
     FileHandler onFile_;
     Pump pump_;
+    bool stopped_ = false;
 };
 
 }  // namespace sorvanto

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which command a key press runs in the main window.
+#pragma once
+
+namespace sorvanto {
+
+enum class Key { Other, Escape, Enter, F1, R, Digit1, Digit2 };
+
+enum class KeyCommand {
+    None,
+    CloseColourList,
+    CancelEdit,
+    CommitEdit,
+    CloseWord,
+    Open,
+    Export,
+    Help,
+    Rescan,
+    ShowScanPage,
+    ShowExportPage,
+};
+
+struct KeyState {
+    int page = 0;                 // 0 scanning, 1 export
+    bool editorOpen = false;      // the in-place editor is on show
+    bool colourListOpen = false;  // the colour drop-down is open
+    bool exitVisible = false;     // "Закрыть Word" is on show
+    bool exportTabVisible = false;
+};
+
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+};
+
+// At most one command per key press; the key itself always goes on to the
+// focused control as well.
+KeyCommand keyCommand(Key key, Modifiers modifiers, const KeyState& state);
+
+}  // namespace sorvanto

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings of the main window: which key feeds which control, in order.
+#include "settingsbinding.h"
+
+#include <QComboBox>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardPaths>
+
+#include "elidedbutton.h"
+#include "fontsamplebutton.h"
+#include "tform1.h"
+#include "view/cataloguemodel.h"
+#include "view/colourswatch.h"
+
+namespace sorvanto {
+
+namespace {
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+struct FontKeys {
+    const char* prefix;
+    SampleFont defaults;
+};
+
+const FontKeys kFonts[3] = {
+    {"fon1", {QStringLiteral("Century Gothic"), 10, 255, 5}},
+    {"fon2", {QStringLiteral("Arbat-Bold"), 8, 16711680, 3}},
+    {"fon3", {QStringLiteral("Times New Roman"), 8, 0, 0}},
+};
+
+struct ColourKey {
+    const char* key;
+    ColourValue defaults;
+};
+
+const ColourKey kColours[4] = {
+    {"color1", clWindow}, {"color2", clSkyBlue}, {"color3", cl3DLight}, {"color4", clSilver}};
+
+QString defaultScanPath() {
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : music;
+}
+
+std::array<FontSampleButton*, 3> fontButtons(TForm1& f) {
+    return {f.dxTabSheet2->lFont1, f.dxTabSheet2->lFont2, f.dxTabSheet2->lFont3};
+}
+
+}  // namespace
+
+QString SettingsBinding::greetingKey() const { return form_.windowTitle(); }
+
+void SettingsBinding::load(const IniFile& ini) {
+    ScanPage* scan = form_.dxTabSheet1;
+    ExportPage* page = form_.dxTabSheet2;
+    const int left = ini.readInteger("SCR", "left", 100);
+    const int top = ini.readInteger("SCR", "top", 100);
+    const int height = ini.readInteger("SCR", "height", 350);
+    const int width = ini.readInteger("SCR", "width", 400);
+    form_.move(left, top);
+    form_.resize(std::max(width, form_.minimumWidth()), std::max(height, form_.minimumHeight()));
+    scan->Label1->setText(fromUtf8(ini.readString("sys", "path", utf8(defaultScanPath()))));
+
+    const auto buttons = fontButtons(form_);
+    for (int i = 0; i < 3; ++i) {
+        const std::string p = kFonts[i].prefix;
+        const SampleFont& d = kFonts[i].defaults;
+        SampleFont f;
+        f.style = ini.readInteger("sys", p, d.style);
+        f.face = fromUtf8(ini.readString("sys", p + ".name", utf8(d.face)));
+        f.size = ini.readInteger("sys", p + ".size", d.size);
+        f.colour = static_cast<ColourValue>(ini.readInteger("sys", p + ".color", static_cast<int>(d.colour)));
+        buttons[static_cast<std::size_t>(i)]->setSampleFont(f);
+    }
+
+    page->setNumbering(page->chbNum, ini.readBool("sys", "num", true));
+    page->setNumbering(page->chbNum1, ini.readBool("sys", "num1", true));
+    page->setNumbering(page->chbNum2, ini.readBool("sys", "num2", true));
+    const int source = ini.readInteger("sys", "Scan", 0);
+    scan->cbScan->setCurrentIndex(source >= 0 && source <= 2 ? source : -1);
+    scan->chbArtist->setChecked(ini.readBool("sys", "artist", true));
+    scan->chbTitle->setChecked(ini.readBool("sys", "title2", true));
+    if (!ini.readBool("sys", utf8(greetingKey()), true)) form_.catalogue()->clear();
+    scan->chbMin->setChecked(ini.readBool("sys", "min01", false));
+    page->edR->setText(fromUtf8(ini.readString("sys", "R", ",^")));
+
+    for (int i = 0; i < 4; ++i) {
+        const ColourKey& c = kColours[i];
+        page->swatches()[static_cast<std::size_t>(i)]->setColourValue(
+            static_cast<ColourValue>(ini.readInteger("col", c.key, static_cast<int>(c.defaults))));
+    }
+    page->TrackBar1->setValue(ini.readInteger("sys", "Alpha", 255));
+    scan->min->setValue(ini.readInteger("sys", "minV", 4));
+}
+
+void SettingsBinding::save(IniFile& ini) const {
+    ScanPage* scan = form_.dxTabSheet1;
+    ExportPage* page = form_.dxTabSheet2;
+    ini.writeInteger("SCR", "left", form_.x());
+    ini.writeInteger("SCR", "top", form_.y());
+    ini.writeInteger("SCR", "height", form_.height());
+    ini.writeInteger("SCR", "width", form_.width());
+    ini.writeString("sys", "path", utf8(scan->Label1->text()));
+
+    const auto buttons = fontButtons(form_);
+    for (int i = 0; i < 3; ++i) {
+        const std::string p = kFonts[i].prefix;
+        const SampleFont f = buttons[static_cast<std::size_t>(i)]->sampleFont();
+        ini.writeInteger("sys", p, f.style);
+        ini.writeString("sys", p + ".name", utf8(f.face));
+        ini.writeInteger("sys", p + ".size", f.size);
+        ini.writeInteger("sys", p + ".color", static_cast<int>(f.colour));
+    }
+
+    ini.writeBool("sys", "num", page->chbNum->isChecked());
+    ini.writeBool("sys", "num1", page->chbNum1->isChecked());
+    ini.writeBool("sys", "num2", page->chbNum2->isChecked());
+    ini.writeInteger("sys", "Scan", scan->cbScan->currentIndex());
+    ini.writeBool("sys", "artist", scan->chbArtist->isChecked());
+    ini.writeBool("sys", "title2", scan->chbTitle->isChecked());
+    ini.writeBool("sys", utf8(greetingKey()), false);
+    ini.writeBool("sys", "min01", scan->chbMin->isChecked());
+    ini.writeString("sys", "R", utf8(page->edR->text()));
+
+    for (int i = 0; i < 4; ++i) {
+        ini.writeInteger("col", kColours[i].key,
+                         static_cast<int>(page->swatches()[static_cast<std::size_t>(i)]->colourValue()));
+    }
+    ini.writeInteger("sys", "Alpha", page->TrackBar1->value());
+    ini.writeInteger("sys", "minV", scan->min->value());
+}
+
+}  // namespace sorvanto

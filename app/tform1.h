@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: it builds the two pages and the status bar, and wires the
+// catalogue, the scan, the keys and the settings together.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+#include "catalogue/tracknaming.h"
+#include "exportpage.h"
+#include "keyrules.h"
+#include "scanpage.h"
+#include "statusstrip.h"
+#include "view/uiservices.h"
+
+class QTabWidget;
+class QTimer;
+
+namespace sorvanto {
+
+class CatalogueDelegate;
+class CatalogueModel;
+class FolderScan;
+class HintTracker;
+class KeyPreview;
+class ListColours;
+
+struct StartupOptions {
+    QString settingsPath;  // the settings file, read at start and written at close
+    QString fontPath;      // the private font file, registered while the window lives
+    UiServices services;   // empty members are filled with the desktop's own
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(StartupOptions options, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Commands, each also reachable by its key.
+    void sbOpenClick();
+    void Label1Click();
+    void FormKeyDown(Key key, Modifiers modifiers);
+    void TrackBar1Change();
+    void hintFont(FontSampleButton* button);
+
+    // Whether a scan runs: exactly while the list is hidden.
+    bool scanRunning() const;
+    KeyState keyState() const;
+    CatalogueModel* catalogue() const { return model_; }
+    CatalogueDelegate* listDelegate() const { return delegate_; }
+    ListColours* listColours() const { return colours_; }
+    const QString& settingsPath() const { return options_.settingsPath; }
+    const UiServices& services() const { return options_.services; }
+    bool fontAdded() const { return fontAdded_; }
+
+    QTabWidget* dxPC;
+    ScanPage* dxTabSheet1;
+    ExportPage* dxTabSheet2;
+    StatusStrip* StatusBar1;
+    QTimer* Timer1;
+
+Q_SIGNALS:
+    // A command reached by a key that belongs to the editing, export or help parts.
+    void keyCommandRequested(sorvanto::KeyCommand command);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void FindFold(const QString& path);
+    void setupList();
+    void loadSettings();
+    void saveSettings();
+    void registerFont();
+    void unregisterFont();
+
+    StartupOptions options_;
+    CatalogueModel* model_;
+    CatalogueDelegate* delegate_ = nullptr;
+    ListColours* colours_ = nullptr;
+    KeyPreview* keyPreview_ = nullptr;
+    HintTracker* hints_ = nullptr;
+    TrackNaming naming_;
+    FolderScan* activeScan_ = nullptr;
+    bool closeAfterScan_ = false;
+    bool fontAdded_ = false;
+    int fontId_ = -1;
+};
+
+}  // namespace sorvanto

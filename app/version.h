@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's version, compiled in from the build.
+#pragma once
+
+#include <string>
+
+namespace sorvanto {
+
+// A string value of the program's version information ("FileVersion" is the
+// four-part version); empty for anything else.
+std::string GetVersionValue(const std::string& key);
+// The file version without its last dotted part: "1.1.1.0" gives "1.1.1".
+std::string GetVersionText();
+std::string versionTextOf(const std::string& fileVersion);
+
+}  // namespace sorvanto

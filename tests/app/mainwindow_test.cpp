@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "catalogue/catalogueline.h"
+#include "elidedbutton.h"
+#include "greeting.h"
+#include "view/cataloguedelegate.h"
+#include "view/cataloguemodel.h"
+#include "windowfixture.h"
+
+namespace sorvanto {
+
+using test::listLines;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstStart();
+    void secondStartHasNoGreeting();
+    void aNewVersionGreetsAgain();
+    void sizeRulesAndStatusBar();
+    void scanThroughLabel1FillsTheListInWalkOrder();
+    void openAsksForAFolderAndCancelChangesNothing();
+    void rescanOfAMissingFolderGivesAnEmptyList();
+    void keysReachTheirCommands();
+    void aFailedSaveIsReportedOnceAndTheWindowCloses();
+};
+
+void MainWindowTest::firstStart() {
+    test::WindowFixture f;
+    TForm1& w = f.open();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Sorvanto 1.1.1"));
+    QCOMPARE(w.pos(), QPoint(100, 100));
+    QCOMPARE(w.size(), QSize(440, 409));
+    QCOMPARE(w.dxPC->currentIndex(), 0);
+    QVERIFY(!w.dxPC->isTabVisible(1));
+    QCOMPARE(listLines(w), greetingLines());
+    QCOMPARE(listLines(w).size(), std::size_t(18));
+    QVERIFY(w.dxTabSheet2->chbNum2->isChecked());
+    QVERIFY(!w.dxTabSheet2->chbNum->isChecked() && !w.dxTabSheet2->chbNum1->isChecked());
+    QCOMPARE(w.dxTabSheet2->edR->text(), QStringLiteral(",^"));
+    QVERIFY(!w.dxTabSheet1->min->isEnabled());  // "Минус" starts off
+    QVERIFY(!w.dxTabSheet1->chbArtist->isEnabled());  // the file name is the source
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.StatusBar1->panel(0)->width(), w.width() - 90);
+    f.close();
+
+    const std::string expected =
+        "[SCR]\nleft=100\ntop=100\nheight=409\nwidth=440\n"
+        "[sys]\npath=" + QStandardPaths::writableLocation(QStandardPaths::MusicLocation).toStdString() +
+        "\nfon1=5\nfon1.name=Century Gothic\nfon1.size=10\nfon1.color=255\n"
+        "fon2=3\nfon2.name=Arbat-Bold\nfon2.size=8\nfon2.color=16711680\n"
+        "fon3=0\nfon3.name=Times New Roman\nfon3.size=8\nfon3.color=0\n"
+        "num=0\nnum1=0\nnum2=1\nScan=0\nartist=1\ntitle2=1\nSorvanto 1.1.1=0\nmin01=0\nR=,^\n"
+        "Alpha=255\nminV=4\n"
+        "[col]\ncolor1=-16777211\ncolor2=15780518\ncolor3=-16777194\ncolor4=12632256\n";
+    QCOMPARE(QString::fromStdString(f.settingsText()), QString::fromStdString(expected));
+}
+
+void MainWindowTest::secondStartHasNoGreeting() {
+    test::WindowFixture f;
+    f.open();
+    f.close();
+    TForm1& w = f.open();
+    QVERIFY(listLines(w).empty());
+    f.close();
+    QVERIFY(f.settingsText().find("Sorvanto 1.1.1=0\n") != std::string::npos);
+}
+
+void MainWindowTest::aNewVersionGreetsAgain() {
+    test::WindowFixture f;
+    f.writeSettings("[sys]\nSorvanto 1.0.9=0\n");
+    TForm1& w = f.open();
+    QCOMPARE(listLines(w).size(), std::size_t(18));
+    f.close();
+    const std::string text = f.settingsText();
+    QVERIFY(text.find("Sorvanto 1.0.9=0\n") != std::string::npos);
+    QVERIFY(text.find("Sorvanto 1.1.1=0\n") != std::string::npos);
+}
+
+void MainWindowTest::sizeRulesAndStatusBar() {
+    test::WindowFixture f;
+    f.writeSettings("[SCR]\nwidth=700\nheight=500\n");
+    TForm1& w = f.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.size(), QSize(700, 500));
+    for (const QSize& asked : {QSize(300, 200), QSize(800, 600), QSize(439, 600), QSize(600, 408)}) {
+        w.resize(asked);
+        QCoreApplication::processEvents();
+        const int width = std::max(asked.width(), 440);
+        QCOMPARE(w.size(), QSize(width, std::max(asked.height(), 409)));
+        QCOMPARE(w.StatusBar1->panel(0)->width(), width - 90);
+        QCOMPARE(w.dxTabSheet2->sbHelp->x(), width - 62);
+        QCOMPARE(w.dxTabSheet2->sobaka->x(), width - 45);
+        QCOMPARE(w.dxTabSheet2->sbHelp->parentWidget(), static_cast<QWidget*>(w.StatusBar1));
+    }
+}
+
+void MainWindowTest::scanThroughLabel1FillsTheListInWalkOrder() {
+    test::WindowFixture f;
+    const std::string root = f.dir().mkdir("cd");
+    f.dir().write("cd/b/2.mp3", "x");
+    f.dir().write("cd/a/1.mp3", "x");
+    f.dir().write("cd/a/cover.jpg", "x");
+    f.dir().write("cd/0.mp3", "x");
+    f.writeSettings("[sys]\npath=" + root + "\n");
+    TForm1& w = f.open();
+    QCOMPARE(w.dxTabSheet1->Label1->text(), QString::fromStdString(root));
+    w.Label1Click();
+    const std::string mark(trackMark);
+    QCOMPARE(listLines(w), (std::vector<std::string>{"0" + mark + root + "/0.mp3", "\ta",
+                                                     "1" + mark + root + "/a/1.mp3", "\tb",
+                                                     "2" + mark + root + "/b/2.mp3"}));
+    QCOMPARE(w.catalogue()->rowCount(), 5);
+    QVERIFY(!w.scanRunning());
+    QVERIFY(w.dxPC->isTabVisible(1));
+    QVERIFY(!w.dxTabSheet2->sbExport->isHidden());
+    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Готово."));
+    const int widest = w.dxTabSheet1->Memo1->fontMetrics().horizontalAdvance(
+        QString::fromStdString("1" + mark + root + "/a/1.mp3"));
+    QVERIFY(w.listDelegate()->extent() >= widest + 2);
+    QVERIFY(w.listDelegate()->extent() <= widest + 8);
+}
+
+void MainWindowTest::openAsksForAFolderAndCancelChangesNothing() {
+    test::WindowFixture f;
+    TForm1& w = f.open();
+    const QString before = w.dxTabSheet1->Label1->text();
+    f.chosenFolder.clear();
+    w.sbOpenClick();
+    QCOMPARE(w.dxTabSheet1->Label1->text(), before);
+    QCOMPARE(listLines(w).size(), std::size_t(18));
+    QVERIFY(!w.dxPC->isTabVisible(1));
+
+    const std::string chosen = f.dir().mkdir("picked");
+    f.dir().write("picked/song.mp3", "x");
+    f.chosenFolder = QString::fromStdString(chosen);
+    w.sbOpenClick();
+    QCOMPARE(w.dxTabSheet1->Label1->text(), f.chosenFolder);
+    QCOMPARE(listLines(w), std::vector<std::string>{"song" + std::string(trackMark) + chosen + "/song.mp3"});
+}
+
+void MainWindowTest::rescanOfAMissingFolderGivesAnEmptyList() {
+    test::WindowFixture f;
+    f.writeSettings("[sys]\npath=" + f.dir().path() + "/gone\n");
+    TForm1& w = f.open();
+    w.Label1Click();
+    QVERIFY(listLines(w).empty());
+    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Готово."));
+    QVERIFY(w.dxPC->isTabVisible(1));
+    QVERIFY(f.messages.isEmpty());
+}
+
+void MainWindowTest::keysReachTheirCommands() {
+    test::WindowFixture f;
+    f.dir().write("cd/x.mp3", "x");
+    f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
+    TForm1& w = f.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QSignalSpy forwarded(&w, &TForm1::keyCommandRequested);
+
+    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_2);  // no export tab yet
+    QCOMPARE(w.dxPC->currentIndex(), 0);
+    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(listLines(w).size(), std::size_t(1));
+    QTest::keyClick(w.dxTabSheet1->cbScan, Qt::Key_2);
+    QCOMPARE(w.dxPC->currentIndex(), 1);
+    // Typing into the separator field reaches the window too.
+    QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_1);
+    QCOMPARE(w.dxPC->currentIndex(), 0);
+    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_F1);
+    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_2);
+    QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_Return);
+    QCOMPARE(forwarded.size(), 2);
+    QCOMPARE(forwarded.at(0).at(0).value<KeyCommand>(), KeyCommand::Help);
+    QCOMPARE(forwarded.at(1).at(0).value<KeyCommand>(), KeyCommand::Export);
+
+    f.chosenFolder.clear();
+    QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_1);
+    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_Return);  // opens the chooser, which is cancelled
+    QCOMPARE(listLines(w).size(), std::size_t(1));
+}
+
+void MainWindowTest::aFailedSaveIsReportedOnceAndTheWindowCloses() {
+    test::WindowFixture f;
+    StartupOptions options;
+    // No file can be made inside /proc, whoever runs the tests.
+    options.settingsPath = QStringLiteral("/proc/sorvanto-test/sorvanto.ini");
+    QStringList messages;
+    options.services.message = [&](const QString& text) { messages << text; };
+    auto w = std::make_unique<TForm1>(options);
+    w->show();
+    QVERIFY(w->close());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QStringLiteral("/proc/sorvanto-test/sorvanto.ini")));
+}
+
+}  // namespace sorvanto
+
+QTEST_MAIN(sorvanto::MainWindowTest)
+#include "mainwindow_test.moc"

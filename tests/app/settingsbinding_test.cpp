@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <functional>
+
+#include "elidedbutton.h"
+#include "fontsamplebutton.h"
+#include "view/colourswatch.h"
+#include "windowfixture.h"
+
+namespace sorvanto {
+
+class SettingsBindingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void edgeCases();
+    void unknownLinesSurviveAClose();
+    void everyValueRoundTrips();
+};
+
+namespace {
+
+struct EdgeCase {
+    const char* name;
+    const char* ini;
+    std::function<void(TForm1&)> check;
+    std::vector<const char*> written;  // lines the next close writes
+};
+
+}  // namespace
+
+void SettingsBindingTest::edgeCases() {
+    const EdgeCase cases[] = {
+        {"artist and title both off", "[sys]\nartist=0\ntitle2=0\n",
+         [](TForm1& w) {
+             QVERIFY(w.dxTabSheet1->chbArtist->isChecked());
+             QVERIFY(!w.dxTabSheet1->chbTitle->isChecked());
+         },
+         {"artist=1\n", "title2=0\n"}},
+        {"the last numbering key that is on wins", "[sys]\nnum=1\nnum1=1\nnum2=0\n",
+         [](TForm1& w) {
+             QVERIFY(w.dxTabSheet2->chbNum1->isChecked());
+             QVERIFY(!w.dxTabSheet2->chbNum->isChecked());
+             QVERIFY(!w.dxTabSheet2->chbNum2->isChecked());
+         },
+         {"num=0\n", "num1=1\n", "num2=0\n"}},
+        {"no numbering key on", "[sys]\nnum=0\nnum1=0\nnum2=0\n",
+         [](TForm1& w) {
+             QVERIFY(!w.dxTabSheet2->chbNum->isChecked() && !w.dxTabSheet2->chbNum1->isChecked() &&
+                     !w.dxTabSheet2->chbNum2->isChecked());
+         },
+         {"num=0\n", "num1=0\n", "num2=0\n"}},
+        {"a scan mode out of range selects none", "[sys]\nScan=7\n",
+         [](TForm1& w) { QCOMPARE(w.dxTabSheet1->cbScan->currentIndex(), -1); }, {"Scan=-1\n"}},
+        {"opacity below its range", "[sys]\nAlpha=10\n",
+         [](TForm1& w) { QCOMPARE(w.dxTabSheet2->TrackBar1->value(), 50); }, {"Alpha=50\n"}},
+        {"digit count above its range", "[sys]\nminV=12\n",
+         [](TForm1& w) { QCOMPARE(w.dxTabSheet1->min->value(), 9); }, {"minV=9\n"}},
+        {"digit count that is no number", "[sys]\nminV=abc\n",
+         [](TForm1& w) { QCOMPARE(w.dxTabSheet1->min->value(), 4); }, {"minV=4\n"}},
+        {"a separator with a blank", "[sys]\nR=, x\n",
+         [](TForm1& w) { QCOMPARE(w.dxTabSheet2->edR->text(), QStringLiteral(",^x")); }, {"R=,^x\n"}},
+        {"hexadecimal values", "[SCR]\nleft=$64\n[sys]\nfon1.color=0xFF\n",
+         [](TForm1& w) {
+             QCOMPARE(w.x(), 100);
+             QCOMPARE(w.dxTabSheet2->lFont1->sampleFont().colour, ColourValue(255));
+         },
+         {"left=100\n", "fon1.color=255\n"}},
+        {"names without regard to case", "[sYs]\nPATH=/music\nminv=6\nmIn01=1\n",
+         [](TForm1& w) {
+             QCOMPARE(w.dxTabSheet1->Label1->text(), QStringLiteral("/music"));
+             QCOMPARE(w.dxTabSheet1->min->value(), 6);
+             QVERIFY(w.dxTabSheet1->min->isEnabled());
+         },
+         {"PATH=/music\n", "minv=6\n", "mIn01=1\n"}},
+        {"font style and colours", "[sys]\nfon3=9\n[col]\ncolor4=255\n",
+         [](TForm1& w) {
+             QCOMPARE(w.dxTabSheet2->lFont3->tag(), 9);
+             QVERIFY(w.dxTabSheet2->lFont3->font().bold() && w.dxTabSheet2->lFont3->font().strikeOut());
+             QCOMPARE(w.dxTabSheet2->lVT4->colourValue(), ColourValue(255));
+         },
+         {"fon3=9\n", "color4=255\n"}},
+    };
+    for (const EdgeCase& c : cases) {
+        test::WindowFixture f;
+        f.writeSettings(c.ini);
+        TForm1& w = f.open();
+        c.check(w);
+        if (QTest::currentTestFailed()) QFAIL(c.name);
+        f.close();
+        const std::string text = f.settingsText();
+        for (const char* line : c.written) {
+            if (text.find(line) == std::string::npos)
+                QFAIL(qPrintable(QStringLiteral("%1: no line %2 in\n%3")
+                                     .arg(QString::fromUtf8(c.name), QString::fromUtf8(line),
+                                          QString::fromStdString(text))));
+        }
+    }
+}
+
+void SettingsBindingTest::unknownLinesSurviveAClose() {
+    test::WindowFixture f;
+    const std::string before =
+        "; written by hand\r\n[Other]\r\nkey = value with  blanks \r\n\r\n"
+        "[sys]\r\nSorvanto 0.9=0\r\nunknown=\"quoted\"\r\n# a comment\r\n";
+    f.writeSettings(before);
+    f.open();
+    f.close();
+    const std::string after = f.settingsText();
+    QCOMPARE(QString::fromStdString(after.substr(0, before.size())), QString::fromStdString(before));
+    QVERIFY(after.find("[SCR]\r\nleft=100\r\n") != std::string::npos);
+}
+
+void SettingsBindingTest::everyValueRoundTrips() {
+    test::WindowFixture f;
+    TForm1& w = f.open();
+    w.move(150, 160);
+    w.resize(620, 480);
+    w.dxTabSheet1->Label1->setText(QStringLiteral("/media/cdrom/Музыка"));
+    w.dxTabSheet2->lFont2->setSampleFont({QStringLiteral("DejaVu Serif"), 14, 0x123456, 6});
+    w.dxTabSheet2->chbNum->setChecked(true);
+    w.dxTabSheet1->cbScan->setCurrentIndex(2);
+    w.dxTabSheet1->chbTitle->setChecked(false);
+    w.dxTabSheet1->chbMin->setChecked(true);
+    w.dxTabSheet1->min->setValue(7);
+    w.dxTabSheet2->edR->setText(QStringLiteral(" - "));
+    w.dxTabSheet2->lA01->setColourValue(0x00FF00);
+    w.dxTabSheet2->TrackBar1->setValue(180);
+    f.close();
+
+    TForm1& again = f.open();
+    QCOMPARE(again.pos(), QPoint(150, 160));
+    QCOMPARE(again.size(), QSize(620, 480));
+    QCOMPARE(again.dxTabSheet1->Label1->text(), QStringLiteral("/media/cdrom/Музыка"));
+    const SampleFont font = again.dxTabSheet2->lFont2->sampleFont();
+    QCOMPARE(font.face, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(font.size, 14);
+    QCOMPARE(font.colour, ColourValue(0x123456));
+    QCOMPARE(font.style, 6);
+    QVERIFY(again.dxTabSheet2->chbNum->isChecked());
+    QCOMPARE(again.dxTabSheet1->cbScan->currentIndex(), 2);
+    QVERIFY(again.dxTabSheet1->chbArtist->isChecked());
+    QVERIFY(!again.dxTabSheet1->chbTitle->isChecked());
+    QVERIFY(again.dxTabSheet1->min->isEnabled());
+    QCOMPARE(again.dxTabSheet1->min->value(), 7);
+    QCOMPARE(again.dxTabSheet2->edR->text(), QStringLiteral("^-^"));
+    QCOMPARE(again.dxTabSheet2->lA01->colourValue(), ColourValue(0x00FF00));
+    QCOMPARE(again.dxTabSheet2->TrackBar1->value(), 180);
+    QCOMPARE(again.windowOpacity(), 180 / 255.0);
+}
+
+}  // namespace sorvanto
+
+QTEST_MAIN(sorvanto::SettingsBindingTest)
+#include "settingsbinding_test.moc"

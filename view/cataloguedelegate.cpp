@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Paints the rows of the catalogue list in the four colours.
+#include "cataloguedelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "cataloguemodel.h"
+#include "colourswatch.h"
+
+namespace sorvanto {
+
+int rowColourSlot(std::string_view line, bool selected) {
+    const bool album = !line.empty() && line[0] == '\t';
+    if (album) return selected ? 2 : 1;
+    return selected ? 4 : 3;
+}
+
+CatalogueDelegate::CatalogueDelegate(std::array<const ColourSwatch*, 4> swatches, QObject* parent)
+    : QStyledItemDelegate(parent), swatches_(swatches) {}
+
+void CatalogueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    const QByteArray bytes = index.data(CatalogueModel::LineRole).toByteArray();
+    const bool selected = option.state & QStyle::State_Selected;
+    if (!bytes.isEmpty()) {
+        const std::string_view line(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        painter->fillRect(option.rect, swatches_[rowColourSlot(line, selected) - 1]->colour());
+        const QPalette& p = option.palette;
+        painter->setPen(selected ? p.color(QPalette::HighlightedText) : p.color(QPalette::Text));
+        painter->setFont(option.font);
+        // The whole line as stored, TAB, marker and path included, from the
+        // row's top-left corner.
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = option.palette.color(QPalette::Base);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
+QSize CatalogueDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {extent_, option.fontMetrics.height()};
+}
+
+}  // namespace sorvanto

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The catalogue list as an item model.
+#include "cataloguemodel.h"
+
+#include <QByteArray>
+
+#include "linetext.h"
+
+namespace sorvanto {
+
+CatalogueModel::CatalogueModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void CatalogueModel::publishAppended() {
+    const int total = static_cast<int>(list_.count());
+    if (total < published_) {
+        // Someone shrank the list behind our back; start the views afresh.
+        beginResetModel();
+        published_ = total;
+        endResetModel();
+        return;
+    }
+    if (total == published_) return;
+    beginInsertRows({}, published_, total - 1);
+    published_ = total;
+    endInsertRows();
+}
+
+void CatalogueModel::clear() {
+    beginResetModel();
+    list_.clear();
+    published_ = 0;
+    endResetModel();
+}
+
+void CatalogueModel::append(std::string line) {
+    list_.append(std::move(line));
+    publishAppended();
+}
+
+void CatalogueModel::setLines(std::span<const std::string> lines) {
+    beginResetModel();
+    list_.clear();
+    for (const std::string& l : lines) list_.append(l);
+    published_ = static_cast<int>(list_.count());
+    endResetModel();
+}
+
+void CatalogueModel::putLine(int row, std::string line) {
+    if (row < 0 || row >= published_) return;
+    list_.put(static_cast<std::size_t>(row), std::move(line));
+    lineChanged(row);
+}
+
+void CatalogueModel::lineChanged(int row) {
+    if (row < 0 || row >= published_) return;
+    const QModelIndex i = index(row);
+    Q_EMIT dataChanged(i, i);
+}
+
+void CatalogueModel::removeLines(std::span<const std::size_t> ascendingRows) {
+    if (ascendingRows.empty()) return;
+    // One reset instead of a removal per row: deleting half of 100,000 rows
+    // one by one would move the rest of the list each time.
+    beginResetModel();
+    list_.removeRows(ascendingRows);
+    published_ = static_cast<int>(list_.count());
+    endResetModel();
+}
+
+void CatalogueModel::sortLines() {
+    Q_EMIT layoutAboutToBeChanged();
+    list_.sortLines();
+    Q_EMIT layoutChanged();
+}
+
+int CatalogueModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : published_; }
+
+QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= published_) return {};
+    const std::string& l = line(index.row());
+    switch (role) {
+    case Qt::DisplayRole: return displayText(l);
+    case LineRole: return QByteArray(l.data(), static_cast<qsizetype>(l.size()));
+    default: return {};
+    }
+}
+
+}  // namespace sorvanto
