@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "app/settings/atomicwrite.h"
 #include "app/settings/inisyntax.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Unlike an empty file, a partly read one must not be mistaken for the whole.
+// A read that fails half-way gives nothing rather than the part read so far.
 std::optional<std::string> readWholeFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
