@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/settings/inifile.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "tempdir.h"
+
+namespace sorvanto {
+namespace {
+
+using test::readFile;
+using test::TempDir;
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+IniFile someSettings() {
+    IniFile file;
+    file.writeInteger("SCR", "left", -20);
+    file.writeString("sys", "path", "/home/u/Музыка/ with blanks ");
+    file.writeString("sys", "R", ",^");
+    file.writeBool("sys", "Sorvanto 1.1.1", false);
+    file.writeInteger("col", "color1", -16777211);
+    file.writeString("sys", "fon2.name", "Arbat-Bold");
+    return file;
+}
+
+TEST(IniSave, WriteSaveLoadReadBack) {
+    TempDir dir;
+    const std::string path = dir.path() + "/sorvanto.ini";
+    const IniFile written = someSettings();
+    std::string error;
+    ASSERT_TRUE(written.save(path, error)) << error;
+    EXPECT_EQ(readFile(path), written.text());
+
+    const IniFile loaded = IniFile::load(path);
+    EXPECT_EQ(loaded.readInteger("scr", "LEFT", 0), -20);
+    EXPECT_EQ(loaded.readString("sys", "path", ""), "/home/u/Музыка/ with blanks ");
+    EXPECT_EQ(loaded.readString("sys", "r", ""), ",^");
+    EXPECT_FALSE(loaded.readBool("sys", "sorvanto 1.1.1", true));
+    EXPECT_EQ(loaded.readInteger("col", "color1", 0), -16777211);
+    EXPECT_EQ(loaded.readString("sys", "fon2.name", ""), "Arbat-Bold");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"sorvanto.ini"});
+}
+
+TEST(IniSave, ReplacesTheOldFileAndKeepsItsPermissions) {
+    TempDir dir;
+    const std::string path = dir.write("s.ini", "; mine\r\n[SCR]\r\nleft=1\r\n");
+    ::chmod(path.c_str(), 0640);
+    IniFile file = IniFile::load(path);
+    file.writeInteger("SCR", "left", 2);
+    std::string error;
+    ASSERT_TRUE(file.save(path, error)) << error;
+    EXPECT_EQ(readFile(path), "; mine\r\n[SCR]\r\nleft=2\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(IniLoad, MissingOrUnreadableFileIsEmpty) {
+    TempDir dir;
+    for (const std::string& path : {dir.path() + "/none.ini", dir.mkdir("folder.ini")}) {
+        const IniFile file = IniFile::load(path);
+        EXPECT_EQ(file.text(), "") << path;
+        EXPECT_EQ(file.readInteger("SCR", "width", 440), 440);
+    }
+}
+
+// Each failure must name the file, give the system's reason, leave whatever
+// was at the path as it was and no temporary file behind.
+void expectFailedSave(const std::string& path, int expectedErrno) {
+    std::string error;
+    EXPECT_FALSE(someSettings().save(path, error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(std::generic_category().message(expectedErrno)), std::string::npos)
+        << error;
+}
+
+TEST(IniSaveFailure, PathIsAFolder) {
+    TempDir dir;
+    const std::string path = dir.mkdir("settings.ini");
+    dir.write("settings.ini/inside", "keep");
+    expectFailedSave(path, EISDIR);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(readFile(path + "/inside"), "keep");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.ini"});
+}
+
+TEST(IniSaveFailure, FolderDoesNotExist) {
+    TempDir dir;
+    expectFailedSave(dir.path() + "/gone/settings.ini", ENOENT);
+    EXPECT_TRUE(namesIn(dir.path()).empty());
+}
+
+// A file size limit makes the write fail half-way, as a full disk does, and
+// holds for root too.
+TEST(IniSaveFailure, WriteStopsHalfWayOldFileStaysWhole) {
+    TempDir dir;
+    const std::string old = "[SCR]\nleft=1\n";
+    const std::string path = dir.write("settings.ini", old);
+    ASSERT_GT(someSettings().text().size(), 64u);
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    expectFailedSave(path, EFBIG);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.ini"});
+}
+
+TEST(IniSaveFailure, ReadOnlyFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    TempDir dir;
+    const std::string old = "[SCR]\nleft=1\n";
+    const std::string path = dir.write("ro/settings.ini", old);
+    ::chmod((dir.path() + "/ro").c_str(), 0555);
+    expectFailedSave(path, EACCES);
+    EXPECT_EQ(readFile(path), old);
+}
+
+}  // namespace
+}  // namespace sorvanto
