@@ -52,9 +52,14 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     // A key the focused control does not take travels up to its parents; the
     // window has seen it already.
     auto* key = static_cast<QKeyEvent*>(event);
-    if (event == lastEvent_ && key->timestamp() == lastTimestamp_) return false;
+    auto* receiver = static_cast<QWidget*>(watched);
+    const bool travelling = event == lastEvent_ && key->timestamp() == lastTimestamp_ &&
+                            lastReceiver_ && receiver != lastReceiver_ &&
+                            receiver->isAncestorOf(lastReceiver_);
     lastEvent_ = event;
     lastTimestamp_ = key->timestamp();
+    lastReceiver_ = receiver;
+    if (travelling) return false;
     handler_(keyOf(*key), modifiersOf(*key));
     return false;
 }

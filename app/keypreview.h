@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 
 #include "keyrules.h"
@@ -29,6 +31,7 @@ private:
     std::function<void(Key, Modifiers)> handler_;
     const QEvent* lastEvent_ = nullptr;
     quint64 lastTimestamp_ = 0;
+    QPointer<QWidget> lastReceiver_;
 };
 
 }  // namespace sorvanto

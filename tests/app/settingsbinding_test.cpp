@@ -111,9 +111,17 @@ void SettingsBindingTest::unknownLinesSurviveAClose() {
     f.writeSettings(before);
     f.open();
     f.close();
+    // Every line of the old file is still there, whole and in its order;
+    // the new keys join their sections and new sections follow at the end.
     const std::string after = f.settingsText();
-    QCOMPARE(QString::fromStdString(after.substr(0, before.size())), QString::fromStdString(before));
-    QVERIFY(after.find("[SCR]\r\nleft=100\r\n") != std::string::npos);
+    std::size_t at = 0;
+    for (const char* line : {"; written by hand\r\n", "[Other]\r\n", "key = value with  blanks \r\n",
+                             "\r\n[sys]\r\n", "Sorvanto 0.9=0\r\n", "unknown=\"quoted\"\r\n",
+                             "# a comment\r\n", "[SCR]\r\nleft=100\r\n"}) {
+        at = after.find(line, at);
+        QVERIFY2(at != std::string::npos, line);
+    }
+    QVERIFY(after.find("unknown=\"quoted\"\r\npath=") != std::string::npos);
 }
 
 void SettingsBindingTest::everyValueRoundTrips() {
