@@ -165,9 +165,9 @@ void TForm1::saveSettings() {
 void TForm1::closeEvent(QCloseEvent* event) {
     // A scan runs inside this window's event handling; it ends first, then
     // the window closes.
-    if (activeScan_) {
+    if (scanRunning()) {
         closeAfterScan_ = true;
-        activeScan_->stop();
+        if (activeScan_) activeScan_->stop();
         event->ignore();
         return;
     }
@@ -247,7 +247,7 @@ void TForm1::FindFold(const QString& path) {
             sincePump.restart();
         });
     activeScan_ = &walk;
-    walk.FindFold(QFile::encodeName(path).toStdString());
+    if (!closeAfterScan_) walk.FindFold(QFile::encodeName(path).toStdString());
     activeScan_ = nullptr;
 
     model_->publishAppended();

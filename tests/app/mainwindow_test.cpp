@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
+#include <QCursor>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,8 @@ private Q_SLOTS:
     void rescanOfAMissingFolderGivesAnEmptyList();
     void keysReachTheirCommands();
     void aFailedSaveIsReportedOnceAndTheWindowCloses();
+    void hintsFollowTheMouseButNotDuringAScan();
+    void closingDuringAScanEndsTheScanThenCloses();
 };
 
 void MainWindowTest::firstStart() {
@@ -208,6 +212,60 @@ void MainWindowTest::aFailedSaveIsReportedOnceAndTheWindowCloses() {
     QVERIFY(w->close());
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().contains(QStringLiteral("/proc/sorvanto-test/sorvanto.ini")));
+}
+
+namespace {
+
+void hover(QWidget* w) {
+    QCursor::setPos(w->mapToGlobal(w->rect().center()));
+    QTest::mouseMove(w, w->rect().center());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void MainWindowTest::hintsFollowTheMouseButNotDuringAScan() {
+    test::WindowFixture f;
+    f.dir().write("cd/x.mp3", "x");
+    f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
+    TForm1& w = f.open();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    hover(w.dxTabSheet1->sbOpen);
+    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Указать нахождение мр3 [Enter]"));
+    hover(w.StatusBar1->panel(0));
+    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
+    hover(w.dxTabSheet1->Label1);
+    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Просканировать директорию [Ctrl+R]"));
+    w.Label1Click();
+    // "Готово." stays while the mouse stays on the same control ...
+    hover(w.dxTabSheet1->Label1);
+    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Готово."));
+    // ... and gives way to the next control's hint.
+    hover(w.dxTabSheet1->chbMin);
+    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Убрать начальные цифры из названия."));
+}
+
+void MainWindowTest::closingDuringAScanEndsTheScanThenCloses() {
+    test::WindowFixture f;
+    for (int i = 0; i < 20; ++i) f.dir().write("cd/" + std::to_string(i) + ".mp3", "x");
+    f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
+    TForm1& w = f.open();
+    w.show();
+    // The close arrives while the scan lets events run for its status text.
+    bool closedMidScan = false;
+    QTimer::singleShot(0, &w, [&] {
+        closedMidScan = w.scanRunning();
+        w.close();
+    });
+    w.Label1Click();
+    QVERIFY(closedMidScan);
+    QVERIFY(!w.scanRunning());
+    QVERIFY(listLines(w).empty());  // the walk did not go on behind a closing window
+    QTRY_VERIFY(!w.isVisible());
+    QVERIFY(f.settingsText().find("[SCR]") != std::string::npos);
 }
 
 }  // namespace sorvanto
