@@ -143,6 +143,15 @@ TEST_P(Modes, TitleAndArtist) {
     EXPECT_FALSE(source.askedPastEnd());
 }
 
+TEST(Modes, Mode1ReadsTheLast128BytesOnly) {
+    test::RecordingSource source(kV2 + audio() + kV1);
+    TID3Tag tag;
+    ReadTagFrom(source, 1, tag);
+    ASSERT_EQ(source.reads().size(), 1u);
+    EXPECT_EQ(source.reads()[0].offset, source.size() - 128);
+    EXPECT_EQ(source.reads()[0].length, 128u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ReadTagFrom, Modes,
     ::testing::Values(ModeCase{"mode1_ignores_v2", kV2 + audio() + kV1, 1, "Песня", "Кино"},
@@ -153,12 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"mode2_v1_only", audio() + kV1, 2, "Песня", "Кино"},
                       ModeCase{"exactly_one_v1_block", kV1, 1, "Песня", "Кино"},
                       ModeCase{"shorter_than_128_bytes", kV1.substr(0, 127), 1, "", ""},
-                      ModeCase{"shorter_than_10_bytes",
-                               "ID3"
-                               "\x03\x00"
-                               "\x00"
-                               "\x00"s,
-                               2, "", ""},
+                      ModeCase{"shorter_than_10_bytes", "ID3\x03\x00\x00\x00"s, 2, "", ""},
                       ModeCase{"three_bytes", "ID3"s, 2, "", ""},
                       ModeCase{"empty_file", ""s, 2, "", ""}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.label); });
