@@ -16,6 +16,9 @@ constexpr std::size_t kHeaderSize = 10;
 // A title longer than this is no title; reading stops there so that a frame
 // claiming megabytes costs nothing.
 constexpr std::size_t kMaxTextFrame = 64 * 1024;
+// Unsynchronised tags are decoded in pieces of this size as far as the frames
+// are needed; the first piece ends with the file's first 4 KiB.
+constexpr std::size_t kUnsyncPiece = 4096 - kHeaderSize;
 
 std::uint32_t bigEndian(std::string_view b) {
     std::uint32_t v = 0;
@@ -39,38 +42,60 @@ std::string withoutUnsync(std::string_view data) {
     out.reserve(data.size());
     for (std::size_t i = 0; i < data.size(); ++i) {
         out += data[i];
-        if (static_cast<unsigned char>(data[i]) == 0xFF && i + 1 < data.size() && data[i + 1] == '\0')
+        if (static_cast<unsigned char>(data[i]) == 0xFF && i + 1 < data.size() &&
+            data[i + 1] == '\0')
             ++i;
     }
     return out;
 }
 
-// The bytes of the tag after its header. With tag-wide unsynchronisation the
-// whole tag is read and decoded first (the frame sizes count decoded bytes);
-// otherwise frames are read where they lie, so a large picture frame before
-// the text frames is skipped rather than read.
+// The bytes of the tag after its header. Frames are read where they lie, so a
+// large picture before the text frames is skipped rather than read. Tag-wide
+// unsynchronisation (2.2, 2.3) makes the frame sizes count decoded bytes, so
+// such a tag is decoded from its start, piece by piece, only as far as needed.
 class TagBody {
 public:
-    TagBody(ByteSource& source, std::uint64_t size, bool unsync) : source_(source), size_(size) {
-        if (unsync) {
-            decoded_ = withoutUnsync(source.read(kHeaderSize, static_cast<std::size_t>(size)));
-            size_ = decoded_.size();
-            isDecoded_ = true;
-        }
-    }
+    TagBody(ByteSource& source, std::uint64_t size, bool unsync)
+        : source_(source), size_(size), unsync_(unsync) {}
+
+    // The stored size: for an unsynchronised tag an upper bound of the decoded one.
     std::uint64_t size() const { return size_; }
-    std::string read(std::uint64_t offset, std::size_t length) const {
+    // Up to length bytes from offset; fewer at the end, or where the file
+    // delivers fewer bytes than it claimed.
+    std::string read(std::uint64_t offset, std::size_t length) {
         if (offset >= size_) return {};
         length = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - offset));
-        if (isDecoded_) return decoded_.substr(offset, length);
-        return source_.read(kHeaderSize + offset, length);
+        if (!unsync_) return source_.read(kHeaderSize + offset, length);
+        decodeUpTo(offset + length);
+        if (offset >= decoded_.size()) return {};
+        return decoded_.substr(static_cast<std::size_t>(offset), length);
     }
 
 private:
+    void decodeUpTo(std::uint64_t end) {
+        while (decoded_.size() < end && stored_ < size_) {
+            const std::uint64_t want = std::max<std::uint64_t>(end - decoded_.size(), kUnsyncPiece);
+            const std::string piece = source_.read(
+                kHeaderSize + stored_, static_cast<std::size_t>(std::min(want, size_ - stored_)));
+            if (piece.empty()) return;
+            stored_ += piece.size();
+            for (char c : piece) {
+                if (afterFF_ && c == '\0') {
+                    afterFF_ = false;
+                    continue;
+                }
+                decoded_ += c;
+                afterFF_ = static_cast<unsigned char>(c) == 0xFF;
+            }
+        }
+    }
+
     ByteSource& source_;
     std::uint64_t size_;
+    bool unsync_;
     std::string decoded_;
-    bool isDecoded_ = false;
+    std::uint64_t stored_ = 0;  // bytes of the tag decoded so far
+    bool afterFF_ = false;
 };
 
 struct Layout {
@@ -79,35 +104,51 @@ struct Layout {
     std::size_t headerLength;
     std::string_view titleId;
     std::string_view artistId;
+    bool tagUnsync;  // 2.4: the tag's flag covers every frame
 };
 
-bool isFrameIdChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-bool isFrameId(std::string_view id) { return std::all_of(id.begin(), id.end(), isFrameIdChar); }
-
-// Whether a frame (or the padding, or the tag's end) starts at offset.
-bool frameStartsAt(const TagBody& body, const Layout& layout, std::uint64_t offset) {
-    if (offset == body.size()) return true;
-    if (offset + layout.headerLength > body.size()) return false;
-    const std::string id = body.read(offset, layout.idLength);
-    return id[0] == '\0' || isFrameId(id);
+bool isFrameIdChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-std::uint64_t frameSize(const TagBody& body, const Layout& layout, std::uint64_t pos,
+bool isFrameId(std::string_view id) {
+    return std::all_of(id.begin(), id.end(), isFrameIdChar);
+}
+
+enum class Landing { Frame, Padding, Nothing };
+
+// What lies at offset: a frame header or the exact end of the tag, padding
+// (zero bytes), or anything else.
+Landing landingAt(TagBody& body, const Layout& layout, std::uint64_t offset) {
+    if (offset == body.size()) return Landing::Frame;
+    const std::string head = body.read(offset, layout.headerLength);
+    if (head.empty()) return Landing::Nothing;
+    if (head.size() == layout.headerLength &&
+        isFrameId(std::string_view(head).substr(0, layout.idLength)))
+        return Landing::Frame;
+    if (std::all_of(head.begin(), head.end(), [](char c) { return c == '\0'; }))
+        return Landing::Padding;
+    return Landing::Nothing;
+}
+
+std::uint64_t frameSize(TagBody& body, const Layout& layout, std::uint64_t pos,
                         std::string_view header) {
     if (layout.major == 2) return bigEndian(header.substr(3, 3));
     const std::string_view raw = header.substr(4, 4);
-    if (layout.major == 3) return bigEndian(raw);
-    // Some taggers wrote plain sizes into 2.4 frames. A size that cannot be
-    // sync-safe, or one that lands on no frame while the plain reading does,
-    // is taken as plain.
-    const std::optional<std::uint32_t> safe = syncSafe(raw);
     const std::uint32_t plain = bigEndian(raw);
+    if (layout.major == 3) return plain;
+    // Some taggers wrote plain sizes into 2.4 frames. A size that cannot be
+    // sync-safe is plain. Otherwise the reading that lands on the next frame
+    // wins; padding counts for less, since a plain size read as sync-safe
+    // often lands on the zero bytes inside a picture or a UTF-16 text.
+    const std::optional<std::uint32_t> safe = syncSafe(raw);
     if (!safe) return plain;
-    if (*safe != plain && !frameStartsAt(body, layout, pos + kHeaderSize + *safe) &&
-        frameStartsAt(body, layout, pos + kHeaderSize + plain)) {
+    if (*safe == plain) return plain;
+    const Landing asSafe = landingAt(body, layout, pos + kHeaderSize + *safe);
+    if (asSafe == Landing::Frame) return *safe;
+    const Landing asPlain = landingAt(body, layout, pos + kHeaderSize + plain);
+    if (asPlain == Landing::Frame || (asPlain == Landing::Padding && asSafe == Landing::Nothing))
         return plain;
-    }
     return *safe;
 }
 
@@ -123,13 +164,25 @@ std::optional<std::string> frameContent(const Layout& layout, std::string_view h
         if (format & 0x20) skip = 1;
     } else {
         if (format & 0x0C) return std::nullopt;
+        // Unsynchronisation covers the group byte and the data length too.
+        if ((format & 0x02) || layout.tagUnsync) content = withoutUnsync(content);
         if (format & 0x40) skip += 1;
         if (format & 0x01) skip += 4;
     }
     if (skip > content.size()) return std::string{};
     content.erase(0, skip);
-    if (layout.major == 4 && (format & 0x02)) content = withoutUnsync(content);
     return content;
+}
+
+// Where the first frame starts, after the extended header; nullopt when the
+// extended header cannot be read.
+std::optional<std::uint64_t> firstFrame(TagBody& body, int major, unsigned char flags) {
+    if (major < 3 || !(flags & 0x40)) return 0;
+    const std::string ext = body.read(0, 4);
+    if (ext.size() < 4) return std::nullopt;
+    // 2.3 counts the extended header without its size field, 2.4 with it.
+    if (major == 3) return std::uint64_t{4} + bigEndian(ext);
+    return syncSafe(ext);
 }
 
 }  // namespace
@@ -160,6 +213,7 @@ std::string decodeTextFrame(std::string_view content) {
 }
 
 void readId3v2(ByteSource& source, TID3Tag& tag) {
+    if (source.size() < kHeaderSize) return;
     const std::string header = source.read(0, kHeaderSize);
     if (header.size() < kHeaderSize || header.compare(0, 3, "ID3") != 0) return;
     const int major = static_cast<unsigned char>(header[3]);
@@ -170,34 +224,30 @@ void readId3v2(ByteSource& source, TID3Tag& tag) {
     // ID3v2.2 defined a compression flag without ever defining the compression.
     if (major == 2 && (flags & 0x40)) return;
 
-    const Layout layout = major == 2 ? Layout{2, 3, 6, "TT2", "TP1"}
-                                     : Layout{major, 4, 10, "TIT2", "TPE1"};
+    const bool unsync = flags & 0x80;
+    const Layout layout = major == 2 ? Layout{2, 3, 6, "TT2", "TP1", false}
+                                     : Layout{major, 4, 10, "TIT2", "TPE1", major == 4 && unsync};
     // Never beyond the file, whatever the header claims.
-    const std::uint64_t size = std::min<std::uint64_t>(*declared, source.size() - kHeaderSize);
-    const TagBody body(source, size, major < 4 && (flags & 0x80));
+    TagBody body(source, std::min<std::uint64_t>(*declared, source.size() - kHeaderSize),
+                 major < 4 && unsync);
 
-    std::uint64_t pos = 0;
-    if (major >= 3 && (flags & 0x40)) {
-        const std::string ext = body.read(0, 4);
-        if (ext.size() < 4) return;
-        // 2.3 counts the extended header without its size field, 2.4 with it.
-        const std::optional<std::uint32_t> extSize =
-            major == 3 ? std::optional<std::uint32_t>(bigEndian(ext)) : syncSafe(ext);
-        if (!extSize) return;
-        pos = major == 3 ? std::uint64_t{4} + *extSize : *extSize;
-    }
-
-    while (pos + layout.headerLength <= body.size() && (tag.Title.empty() || tag.Artist.empty())) {
-        const std::string frameHeader = body.read(pos, layout.headerLength);
+    std::optional<std::uint64_t> pos = firstFrame(body, major, flags);
+    if (!pos) return;
+    while (*pos + layout.headerLength <= body.size() && (tag.Title.empty() || tag.Artist.empty())) {
+        const std::string frameHeader = body.read(*pos, layout.headerLength);
+        // A short read is the end of what the file delivers.
+        if (frameHeader.size() < layout.headerLength) break;
         const std::string_view id = std::string_view(frameHeader).substr(0, layout.idLength);
-        if (id[0] == '\0' || !isFrameId(id)) break;  // padding, or no frame at all
-        const std::uint64_t start = pos + layout.headerLength;
-        const std::uint64_t length = std::min(frameSize(body, layout, pos, frameHeader), body.size() - start);
+        if (!isFrameId(id)) break;  // padding, or no frame at all
+        const std::uint64_t start = *pos + layout.headerLength;
+        const std::uint64_t length =
+            std::min(frameSize(body, layout, *pos, frameHeader), body.size() - start);
         std::string* field = id == layout.titleId    ? &tag.Title
                              : id == layout.artistId ? &tag.Artist
                                                      : nullptr;
         if (field != nullptr && field->empty()) {
-            std::string raw = body.read(start, static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxTextFrame)));
+            std::string raw = body.read(
+                start, static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxTextFrame)));
             if (auto content = frameContent(layout, frameHeader, std::move(raw)))
                 *field = trimmed(decodeTextFrame(*content));
         }

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tags written by real taggers (tests/data/id3/make-fixtures.sh), read from
+// disk through ReadTag; and paths that are no readable file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+
+#include "catalogue/tagreader.h"
+#include "tempdir.h"
+
+namespace sorvanto {
+namespace {
+
+std::string fixture(const std::string& name) {
+    return std::string(SORVANTO_TEST_DATA) + "/id3/" + name;
+}
+
+struct FixtureCase {
+    const char* file;
+    int mode;
+    const char* title;
+    const char* artist;
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* os) {
+    *os << c.file << " mode " << c.mode;
+}
+
+class Fixtures : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(Fixtures, TitleAndArtist) {
+    const FixtureCase& c = GetParam();
+    TID3Tag tag;
+    ASSERT_TRUE(ReadTag(fixture(c.file), c.mode, tag));
+    EXPECT_EQ(tag.Title, c.title);
+    EXPECT_EQ(tag.Artist, c.artist);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealTaggers, Fixtures,
+    ::testing::Values(
+        FixtureCase{"no_tag.mp3", 2, "", ""},
+        FixtureCase{"v23_latin1_id3lib.mp3", 2, "Morning Song", "The Band"},
+        FixtureCase{"v23_latin1_id3lib.mp3", 1, "", ""},
+        FixtureCase{"v23_cp1251_id3lib.mp3", 2, "Песня", "Кино"},
+        FixtureCase{"v23_utf16_artist_title.mp3", 2, "Звезда по имени Солнце", "Кино"},
+        FixtureCase{"v23_lame_utf16.mp3", 2, "Перемен", "Кино"},
+        FixtureCase{"v24_utf8_artist_title.mp3", 2, "Группа крови", "Кино"},
+        FixtureCase{"v24_utf8_artist_title.mp3", 1, "", ""},
+        FixtureCase{"v24_utf16be_artist_title.mp3", 2, "Кукушка", "Кино"},
+        FixtureCase{"v24_multiple_values.mp3", 2, "Первая", "Аквариум"},
+        FixtureCase{"v23_big_picture_before_text.mp3", 2, "After the picture", "Cover Band"},
+        FixtureCase{"v24_picture_before_text.mp3", 2, "После картинки", "Кино"},
+        FixtureCase{"v1_only_cp1251.mp3", 1, "Восьмиклассница", "Кино"},
+        FixtureCase{"v1_only_cp1251.mp3", 2, "Восьмиклассница", "Кино"},
+        FixtureCase{"both_v1_and_v2.mp3", 1, "V1 Title", "V1 Artist"},
+        FixtureCase{"both_v1_and_v2.mp3", -1, "V1 Title", "V1 Artist"},
+        FixtureCase{"both_v1_and_v2.mp3", 2, "V2 Title", "V2 Artist"},
+        FixtureCase{"v23_title_only_with_v1.mp3", 1, "V1 Title", "V1 Artist"},
+        FixtureCase{"v23_title_only_with_v1.mp3", 2, "V2 Title", ""},
+        FixtureCase{"v24_album_only_with_v1.mp3", 2, "V1 Title", "V1 Artist"}),
+    [](const ::testing::TestParamInfo<FixtureCase>& info) {
+        std::string name = info.param.file;
+        name = name.substr(0, name.find('.')) + "_mode" +
+               (info.param.mode < 0 ? "_none" : std::to_string(info.param.mode));
+        return name;
+    });
+
+TEST(Fixtures, Id3v1FieldsBesideTitleAndArtist) {
+    TID3Tag tag;
+    ASSERT_TRUE(ReadTag(fixture("v1_only_cp1251.mp3"), 1, tag));
+    EXPECT_EQ(tag.Header, "TAG");
+    EXPECT_EQ(tag.Album, "Начальник Камчатки");
+    EXPECT_EQ(tag.Year, "1984");
+    EXPECT_EQ(tag.Comment, "");
+}
+
+// Paths that name no readable regular file fail, and leave the tag empty.
+TEST(ReadTagPath, NoRegularFileFails) {
+    test::TempDir dir;
+    const std::string plain = dir.write("plain.mp3", "x");
+    for (const std::string& path :
+         {dir.path() + "/missing.mp3", plain + "/inside.mp3", dir.mkdir("x.mp3")}) {
+        TID3Tag tag{"old", "old", "old", "old", "old", "old"};
+        EXPECT_FALSE(ReadTag(path, 2, tag)) << path;
+        EXPECT_EQ(tag.Header, "") << path;
+        EXPECT_EQ(tag.Title, "") << path;
+        EXPECT_EQ(tag.Artist, "") << path;
+    }
+}
+
+TEST(ReadTagPath, FifoFailsWithoutWaitingForAWriter) {
+    test::TempDir dir;
+    const std::string fifo = dir.path() + "/x.mp3";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&] {
+        TID3Tag tag;
+        return ReadTag(fifo, 2, tag);
+    });
+    if (reading.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+        // Set the blocked reader free so that the test can end.
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        FAIL() << "ReadTag waited for a writer on a FIFO";
+    }
+    EXPECT_FALSE(reading.get());
+}
+
+TEST(ReadTagPath, EmptyAndTinyFilesAreReadWithoutTag) {
+    test::TempDir dir;
+    for (const char* bytes : {"", "ID3", "ID3\x03"}) {
+        TID3Tag tag{"old", "old", "old", "old", "old", "old"};
+        EXPECT_TRUE(ReadTag(dir.write("tiny.mp3", bytes), 2, tag));
+        EXPECT_EQ(tag.Title, "");
+        EXPECT_EQ(tag.Artist, "");
+    }
+}
+
+}  // namespace
+}  // namespace sorvanto
