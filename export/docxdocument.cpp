@@ -143,7 +143,8 @@ void DocxDocument::placeAtBookmark(pugi::xml_node bookmark) {
 
 void DocxDocument::inheritFormat() {
     pugi::xml_node source;
-    pugi::xml_node n = cursor_.before ? cursor_.before.previous_sibling() : cursor_.parent.last_child();
+    pugi::xml_node n =
+        cursor_.before ? cursor_.before.previous_sibling() : cursor_.parent.last_child();
     for (; n; n = n.previous_sibling()) {
         if (w_.is(n, "r")) break;
     }
@@ -263,9 +264,8 @@ void DocxDocument::setAlignment(int alignment) {
     }
     pugi::xml_node props = paragraph_.child(w_.pPr.c_str());
     if (!props) props = paragraph_.prepend_child(w_.pPr.c_str());
-    wordml::setAttribute(
-        wordml::propertyChild(props, w_, "jc", wordml::paragraphPropertyOrder()),
-        w_.val.c_str(), value);
+    wordml::setAttribute(wordml::propertyChild(props, w_, "jc", wordml::paragraphPropertyOrder()),
+                         w_.val.c_str(), value);
 }
 
 std::string DocxDocument::xml() {

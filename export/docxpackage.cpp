@@ -32,7 +32,9 @@ struct ZipCloser {
 };
 using ZipArchive = std::unique_ptr<zip_t, ZipCloser>;
 
-std::string quote(const std::string& path) { return "«" + path + "»"; }
+std::string quote(const std::string& path) {
+    return "«" + path + "»";
+}
 
 // Opens an archive over bytes; the archive does not own them.
 ZipArchive openArchive(const std::string& bytes, int flags, zip_source_t*& source,
@@ -133,7 +135,8 @@ std::string asDocumentTypes(const std::string& types, const std::string& mainNam
 std::string readTemplateFile(const std::string& path, std::size_t limit) {
     // Non-blocking, so that a named pipe given as template cannot hang the export.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw AutomationError("Не удалось открыть " + quote(path) + ": " + std::strerror(errno));
+    if (fd < 0)
+        throw AutomationError("Не удалось открыть " + quote(path) + ": " + std::strerror(errno));
     std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* f) {
         ::close(*f);
         delete f;
@@ -148,7 +151,9 @@ std::string readTemplateFile(const std::string& path, std::size_t limit) {
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw AutomationError("Не удалось прочесть " + quote(path) + ": " + std::strerror(errno));
+        if (n < 0)
+            throw AutomationError("Не удалось прочесть " + quote(path) + ": " +
+                                  std::strerror(errno));
         if (n == 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > limit) throw AutomationError(quote(path) + " слишком велик");

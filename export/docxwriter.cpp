@@ -28,7 +28,9 @@ DocxDocument& DocxWriter::document() {
     return *document_;
 }
 
-void DocxWriter::setVisible(bool) { checkRunning(); }
+void DocxWriter::setVisible(bool) {
+    checkRunning();
+}
 
 std::string DocxWriter::version() {
     checkRunning();
@@ -47,21 +49,37 @@ void DocxWriter::selectionGoTo(std::string_view bookmarkName) {
     document().goToBookmark(bookmarkName);
 }
 
-void DocxWriter::typeText(std::string_view utf8) { document().typeText(utf8); }
+void DocxWriter::typeText(std::string_view utf8) {
+    document().typeText(utf8);
+}
 
-void DocxWriter::setFontName(std::string_view name) { document().format().setFontName(name); }
+void DocxWriter::setFontName(std::string_view name) {
+    document().format().setFontName(name);
+}
 
-void DocxWriter::setFontBold(bool on) { document().format().setBold(on); }
+void DocxWriter::setFontBold(bool on) {
+    document().format().setBold(on);
+}
 
-bool DocxWriter::fontBold() { return document().format().bold(); }
+bool DocxWriter::fontBold() {
+    return document().format().bold();
+}
 
-void DocxWriter::setFontItalic(bool on) { document().format().setItalic(on); }
+void DocxWriter::setFontItalic(bool on) {
+    document().format().setItalic(on);
+}
 
-void DocxWriter::setFontStrikeThrough(bool on) { document().format().setStrikeThrough(on); }
+void DocxWriter::setFontStrikeThrough(bool on) {
+    document().format().setStrikeThrough(on);
+}
 
-void DocxWriter::setFontUnderline(bool on) { document().format().setUnderline(on); }
+void DocxWriter::setFontUnderline(bool on) {
+    document().format().setUnderline(on);
+}
 
-void DocxWriter::setFontColor(std::uint32_t bgr) { document().format().setColour(bgr); }
+void DocxWriter::setFontColor(std::uint32_t bgr) {
+    document().format().setColour(bgr);
+}
 
 void DocxWriter::setFontSize(int points) {
     DocxDocument& doc = document();
@@ -72,7 +90,9 @@ void DocxWriter::setFontSize(int points) {
     doc.format().setHalfPoints(points * 2);
 }
 
-void DocxWriter::setParagraphAlignment(int alignment) { document().setAlignment(alignment); }
+void DocxWriter::setParagraphAlignment(int alignment) {
+    document().setAlignment(alignment);
+}
 
 void DocxWriter::saveAs(const std::string& path) {
     DocxDocument& doc = document();

@@ -15,7 +15,8 @@ std::string exportLineText(std::string_view line) {
     if (mark > 0) return trimmed(line.substr(0, mark));
     // No shown name: the file's name from the path, less ".mp3". Not trimmed,
     // so a name made of blanks still types as it is on disk.
-    const std::string_view less = line.substr(0, line.size() - std::min<std::size_t>(4, line.size()));
+    const std::string_view less =
+        line.substr(0, line.size() - std::min<std::size_t>(4, line.size()));
     return std::string(lastPathComponent(less));
 }
 
@@ -27,12 +28,22 @@ ExportOptions ExportWriter::options() const {
     return hooks_.options ? hooks_.options() : defaultExportOptions();
 }
 
-void ExportWriter::goToBookmark(std::string_view name) { word_.selectionGoTo(name); }
+void ExportWriter::goToBookmark(std::string_view name) {
+    word_.selectionGoTo(name);
+}
 
-void ExportWriter::setBold(bool on) { word_.setFontBold(on); }
-void ExportWriter::setItalic(bool on) { word_.setFontItalic(on); }
-void ExportWriter::setStrikeThrough(bool on) { word_.setFontStrikeThrough(on); }
-void ExportWriter::setUnderline(bool on) { word_.setFontUnderline(on); }
+void ExportWriter::setBold(bool on) {
+    word_.setFontBold(on);
+}
+void ExportWriter::setItalic(bool on) {
+    word_.setFontItalic(on);
+}
+void ExportWriter::setStrikeThrough(bool on) {
+    word_.setFontStrikeThrough(on);
+}
+void ExportWriter::setUnderline(bool on) {
+    word_.setFontUnderline(on);
+}
 
 bool ExportWriter::trackAt(std::size_t i) const {
     return i < list_.count() && !isAlbumLine(list_.at(i));
@@ -82,8 +93,7 @@ bool ExportWriter::writePosition(std::size_t i) {
     return true;
 }
 
-void ExportWriter::writeLine(std::string_view text, const ExportFont& font, bool album,
-                             int style) {
+void ExportWriter::writeLine(std::string_view text, const ExportFont& font, bool album, int style) {
     writeLine(text, font, album, style, options().numbering);
 }
 

@@ -6,7 +6,9 @@ namespace sorvanto {
 
 namespace {
 
-std::string boolText(bool on) { return on ? "true" : "false"; }
+std::string boolText(bool on) {
+    return on ? "true" : "false";
+}
 
 }  // namespace
 
@@ -19,12 +21,23 @@ std::string RecordingWriter::quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            default: out += c;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
@@ -35,7 +48,9 @@ void RecordingWriter::record(std::string call) {
     if (log_.onCall) log_.onCall(call);
 }
 
-void RecordingWriter::setVisible(bool visible) { record("Visible = " + boolText(visible)); }
+void RecordingWriter::setVisible(bool visible) {
+    record("Visible = " + boolText(visible));
+}
 
 std::string RecordingWriter::version() {
     record("Version");
@@ -68,7 +83,9 @@ bool RecordingWriter::fontBold() {
     return bold_;
 }
 
-void RecordingWriter::setFontItalic(bool on) { record("Selection.Font.Italic = " + boolText(on)); }
+void RecordingWriter::setFontItalic(bool on) {
+    record("Selection.Font.Italic = " + boolText(on));
+}
 
 void RecordingWriter::setFontStrikeThrough(bool on) {
     record("Selection.Font.StrikeThrough = " + boolText(on));
@@ -94,8 +111,12 @@ void RecordingWriter::saveAs(const std::string& path) {
     record("ActiveDocument.SaveAs(" + quoted(path) + ")");
 }
 
-void RecordingWriter::documentsClose() { record("Documents.Close"); }
+void RecordingWriter::documentsClose() {
+    record("Documents.Close");
+}
 
-void RecordingWriter::quit() { record("Quit"); }
+void RecordingWriter::quit() {
+    record("Quit");
+}
 
 }  // namespace sorvanto

@@ -66,7 +66,9 @@ void RunFormat::setItalic(bool on) {
     setToggle("iCs", on);
 }
 
-void RunFormat::setStrikeThrough(bool on) { setToggle("strike", on); }
+void RunFormat::setStrikeThrough(bool on) {
+    setToggle("strike", on);
+}
 
 void RunFormat::setUnderline(bool on) {
     changed(wordml::setAttribute(child("u"), w_.val.c_str(), on ? "single" : "none"));
@@ -87,6 +89,8 @@ void RunFormat::setHalfPoints(int halfPoints) {
     changed(a || b);
 }
 
-bool RunFormat::bold() const { return wordml::isOn(rPr_.child(w_.q("b").c_str()), w_); }
+bool RunFormat::bold() const {
+    return wordml::isOn(rPr_.child(w_.q("b").c_str()), w_);
+}
 
 }  // namespace sorvanto

@@ -50,7 +50,9 @@ void WordConnection::startWord() {
         fatalStop(1, kTooOld);
 }
 
-std::string WordConnection::wordVersion() { return word().version(); }
+std::string WordConnection::wordVersion() {
+    return word().version();
+}
 
 void WordConnection::newDocument(const std::string& templatePath) {
     try {

@@ -14,6 +14,7 @@ constexpr std::string_view kMainNamespace =
     "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 constexpr std::string_view kStrictNamespace = "http://purl.oclc.org/ooxml/wordprocessingml/main";
 
+// clang-format off
 constexpr std::array<std::string_view, 36> kParagraphOrder{
     "pStyle",        "keepNext",       "keepLines",       "pageBreakBefore",   "framePr",
     "widowControl",  "numPr",          "suppressLineNumbers", "pBdr",           "shd",
@@ -32,6 +33,7 @@ constexpr std::array<std::string_view, 44> kRunOrder{
     "szCs",      "highlight",  "u",        "effect",     "bdr",      "shd",     "fitText",
     "vertAlign", "rtl",        "cs",       "em",         "lang",     "eastAsianLayout",
     "specVanish", "oMath",     "rPrChange"};
+// clang-format on
 
 std::size_t rank(std::span<const std::string_view> order, std::string_view localName) {
     return static_cast<std::size_t>(std::find(order.begin(), order.end(), localName) -
@@ -53,7 +55,9 @@ Names Names::of(const pugi::xml_document& doc) {
     return Names("w");
 }
 
-std::string Names::q(std::string_view local) const { return prefix_ + std::string(local); }
+std::string Names::q(std::string_view local) const {
+    return prefix_ + std::string(local);
+}
 
 std::string_view Names::local(pugi::xml_node node) const {
     if (node.type() != pugi::node_element) return {};
@@ -67,8 +71,12 @@ bool Names::is(pugi::xml_node node, std::string_view localName) const {
     return !localName.empty() && local(node) == localName;
 }
 
-std::span<const std::string_view> paragraphPropertyOrder() { return kParagraphOrder; }
-std::span<const std::string_view> runPropertyOrder() { return kRunOrder; }
+std::span<const std::string_view> paragraphPropertyOrder() {
+    return kParagraphOrder;
+}
+std::span<const std::string_view> runPropertyOrder() {
+    return kRunOrder;
+}
 
 pugi::xml_node propertyChild(pugi::xml_node props, const Names& w, std::string_view localName,
                              std::span<const std::string_view> order) {
@@ -102,7 +110,9 @@ bool setAttribute(pugi::xml_node node, const char* name, const std::string& valu
     return true;
 }
 
-bool removeAttribute(pugi::xml_node node, const char* name) { return node.remove_attribute(name); }
+bool removeAttribute(pugi::xml_node node, const char* name) {
+    return node.remove_attribute(name);
+}
 
 std::string colourValue(std::uint32_t bgr) {
     if ((bgr >> 24) != 0) return "auto";

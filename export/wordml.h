@@ -27,9 +27,9 @@ public:
     std::string_view local(pugi::xml_node node) const;
     bool is(pugi::xml_node node, std::string_view localName) const;
 
-    std::string p = q("p"), r = q("r"), t = q("t"), tab = q("tab"), pPr = q("pPr"),
-                      rPr = q("rPr"), body = q("body"), bookmarkStart = q("bookmarkStart"),
-                      val = q("val"), name = q("name");
+    std::string p = q("p"), r = q("r"), t = q("t"), tab = q("tab"), pPr = q("pPr"), rPr = q("rPr"),
+                body = q("body"), bookmarkStart = q("bookmarkStart"), val = q("val"),
+                name = q("name");
 };
 
 // Schema order of the children of paragraph and run properties.

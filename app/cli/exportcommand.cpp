@@ -36,9 +36,12 @@ const char* const kExportOptionsHelp =
 // The command line has no window: messages go to standard error, the rest is silent.
 class CliExportUi : public ExportUi {
 public:
-    CliExportUi(ExportOptions options, std::ostream& err) : options_(std::move(options)), err_(err) {}
+    CliExportUi(ExportOptions options, std::ostream& err)
+        : options_(std::move(options)), err_(err) {}
     ExportOptions exportOptions() override { return options_; }
-    void showMessage(const std::string& text) override { err_ << "sorvanto-cli export: " << text << '\n'; }
+    void showMessage(const std::string& text) override {
+        err_ << "sorvanto-cli export: " << text << '\n';
+    }
     void showError(const std::string& text) override { showMessage(text); }
     void setExportVisible(bool) override {}
     void setExitVisible(bool) override {}
@@ -71,10 +74,14 @@ bool takeExportOption(const std::vector<std::string>& args, std::size_t& i, Expo
     }
     const std::string& value = args[++i];
     if (arg == "--numbering") {
-        if (value == "none") e.options.numbering = NumberingMode::None;
-        else if (value == "all") e.options.numbering = NumberingMode::All;
-        else if (value == "album") e.options.numbering = NumberingMode::PerAlbum;
-        else error = "--numbering takes none, all or album, not \"" + value + "\"";
+        if (value == "none")
+            e.options.numbering = NumberingMode::None;
+        else if (value == "all")
+            e.options.numbering = NumberingMode::All;
+        else if (value == "album")
+            e.options.numbering = NumberingMode::PerAlbum;
+        else
+            error = "--numbering takes none, all or album, not \"" + value + "\"";
     } else if (arg == "--separator") {
         e.options.separator = value;
         e.options.caretMeansBlank = false;
@@ -96,7 +103,8 @@ int parse(const std::vector<std::string>& args, ExportArguments& e, std::ostream
             out << kExportHelp << kNamingOptionsHelp << kExportOptionsHelp;
             return kExitOk;
         }
-        if (takeNamingOption(args, i, e.scan.naming, error) || takeExportOption(args, i, e, error)) {
+        if (takeNamingOption(args, i, e.scan.naming, error) ||
+            takeExportOption(args, i, e, error)) {
             if (error.empty()) continue;
             err << "sorvanto-cli export: " << error << '\n';
             return kExitUsage;

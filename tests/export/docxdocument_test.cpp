@@ -26,12 +26,16 @@ struct BookmarkCase {
     std::vector<std::string> paragraphs;  // after typing "X", a break, "Y" at cd1
 };
 
-void PrintTo(const BookmarkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BookmarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<BookmarkCase> kBookmarkCases{
-    {"alone_in_an_empty_paragraph", "<w:p><w:pPr><w:pStyle w:val=\"Catalogue\"/></w:pPr>" + kCd1 + "</w:p>",
+    {"alone_in_an_empty_paragraph",
+     "<w:p><w:pPr><w:pStyle w:val=\"Catalogue\"/></w:pPr>" + kCd1 + "</w:p>",
      {"X", "Y"}},
-    {"between_runs_inside_text", "<w:p>" + run("Before ") + kCd1 + run(" after") + "</w:p>",
+    {"between_runs_inside_text",
+     "<w:p>" + run("Before ") + kCd1 + run(" after") + "</w:p>",
      {"Before X", "Y after"}},
     {"at_the_start_of_a_paragraph",
      "<w:p><w:pPr/><w:bookmarkStart w:id=\"0\" w:name=\"cd1\"/>" + run("rest") +
@@ -52,7 +56,8 @@ const std::vector<BookmarkCase> kBookmarkCases{
     {"inside_a_hyperlink",
      "<w:p><w:hyperlink r:id=\"rId5\">" + run("link") + kCd1 + run("tail") + "</w:hyperlink></w:p>",
      {"linkX", "Ytail"}},
-    {"inside_a_table_cell", "<w:tbl><w:tr><w:tc><w:p>" + kCd1 + "</w:p></w:tc></w:tr></w:tbl>",
+    {"inside_a_table_cell",
+     "<w:tbl><w:tr><w:tc><w:p>" + kCd1 + "</w:p></w:tc></w:tr></w:tbl>",
      {"X", "Y"}},
     {"name_in_another_letter_case",
      "<w:p><w:bookmarkStart w:id=\"1\" w:name=\"_GoBack\"/><w:bookmarkEnd w:id=\"1\"/>" + run("a") +
@@ -76,16 +81,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, BookmarkPlace, testing::ValuesIn(kBookmarkCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DocxDocument, SplitParagraphsKeepTheirPropertiesAndTheSectionBreakMovesToTheLast) {
-    DocxDocument doc(documentXml("<w:p><w:pPr><w:pStyle w:val=\"Catalogue\"/><w:sectPr/></w:pPr>" + kCd1 +
-                                 "</w:p><w:p>" + run("next section") + "</w:p>"));
+    DocxDocument doc(documentXml("<w:p><w:pPr><w:pStyle w:val=\"Catalogue\"/><w:sectPr/></w:pPr>" +
+                                 kCd1 + "</w:p><w:p>" + run("next section") + "</w:p>"));
     doc.goToBookmark("cd1");
     doc.setAlignment(1);
     doc.typeText("Album\r\nTracks");
     doc.setAlignment(3);
     const std::string xml = doc.xml();
     EXPECT_EQ(paragraphsOf(xml), (std::vector<test::ParagraphInfo>{{"Album", "center", "Catalogue"},
-                                                                 {"Tracks", "both", "Catalogue"},
-                                                                 {"next section", "", ""}}));
+                                                                   {"Tracks", "both", "Catalogue"},
+                                                                   {"next section", "", ""}}));
     const std::size_t section = xml.find("<w:sectPr/>");
     EXPECT_NE(section, std::string::npos);
     // In the second paragraph's properties: after Album, before Tracks.
@@ -101,7 +106,8 @@ TEST(DocxDocument, HyperlinkSplitKeepsTheLinkOnBothHalves) {
     doc.typeText("\r\n");
     const std::string xml = doc.xml();
     std::size_t links = 0;
-    for (std::size_t at = xml.find("r:id=\"rId5\""); at != std::string::npos; at = xml.find("r:id=\"rId5\"", at + 1))
+    for (std::size_t at = xml.find("r:id=\"rId5\""); at != std::string::npos;
+         at = xml.find("r:id=\"rId5\"", at + 1))
         ++links;
     EXPECT_EQ(links, 2u);
 }
@@ -116,7 +122,8 @@ TEST(DocxDocument, MissingBookmarkAndBrokenPartsFailWithTheirText) {
     }
     for (const std::string& bad :
          {std::string("<w:document"), std::string(""), std::string("<a><b></a>"),
-          std::string("<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>"),
+          std::string("<w:document "
+                      "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>"),
           std::string("<other><w:body/></other>")}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(DocxDocument{bad}, AutomationError);
@@ -136,10 +143,42 @@ TEST(DocxDocument, RunsCarryTheFormatAskedFor) {
         test::RunInfo expected;
     };
     const std::vector<Step> steps{
-        {"Century Gothic", 20, 0x0000FF, true, false, false, true, "Rock", {"Rock", "Century Gothic", "20", "FF0000", "bu"}},
-        {"Arbat-Bold", 16, 0xFF0000, true, true, false, false, "Album", {"Album", "Arbat-Bold", "16", "0000FF", "bi"}},
-        {"Times New Roman", 17, 0x123456, false, false, true, false, "Song", {"Song", "Times New Roman", "17", "563412", "s"}},
-        {"Times New Roman", 16, 0xFF000005, false, false, false, false, "Sys", {"Sys", "Times New Roman", "16", "auto", ""}},
+        {"Century Gothic",
+         20,
+         0x0000FF,
+         true,
+         false,
+         false,
+         true,
+         "Rock",
+         {"Rock", "Century Gothic", "20", "FF0000", "bu"}},
+        {"Arbat-Bold",
+         16,
+         0xFF0000,
+         true,
+         true,
+         false,
+         false,
+         "Album",
+         {"Album", "Arbat-Bold", "16", "0000FF", "bi"}},
+        {"Times New Roman",
+         17,
+         0x123456,
+         false,
+         false,
+         true,
+         false,
+         "Song",
+         {"Song", "Times New Roman", "17", "563412", "s"}},
+        {"Times New Roman",
+         16,
+         0xFF000005,
+         false,
+         false,
+         false,
+         false,
+         "Sys",
+         {"Sys", "Times New Roman", "16", "auto", ""}},
     };
     for (const Step& s : steps) {
         f.setFontName(s.font);
@@ -185,24 +224,29 @@ TEST(DocxDocument, TextIsMadeSafeForXml) {
 }
 
 TEST(DocxDocument, AlignmentAndPropertiesStandInSchemaOrder) {
-    DocxDocument doc(documentXml(
-        "<w:p><w:pPr><w:pStyle w:val=\"Catalogue\"/><w:spacing w:after=\"0\"/><w:rPr><w:i/></w:rPr></w:pPr>" +
-        run("x") + kCd1 + "</w:p>"));
+    DocxDocument doc(
+        documentXml("<w:p><w:pPr><w:pStyle w:val=\"Catalogue\"/><w:spacing "
+                    "w:after=\"0\"/><w:rPr><w:i/></w:rPr></w:pPr>" +
+                    run("x") + kCd1 + "</w:p>"));
     doc.goToBookmark("cd1");
     doc.setAlignment(3);
     doc.format().setBold(true);
     doc.typeText("y");
     const std::string xml = doc.xml();
-    EXPECT_NE(xml.find("<w:pStyle w:val=\"Catalogue\"/><w:spacing w:after=\"0\"/><w:jc w:val=\"both\"/><w:rPr>"),
+    EXPECT_NE(xml.find("<w:pStyle w:val=\"Catalogue\"/><w:spacing w:after=\"0\"/><w:jc "
+                       "w:val=\"both\"/><w:rPr>"),
               std::string::npos)
         << xml;
-    EXPECT_NE(xml.find("<w:rPr><w:b/><w:bCs/></w:rPr><w:t xml:space=\"preserve\">y"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<w:rPr><w:b/><w:bCs/></w:rPr><w:t xml:space=\"preserve\">y"),
+              std::string::npos)
+        << xml;
     for (int bad : {-1, 10}) EXPECT_THROW(doc.setAlignment(bad), AutomationError);
 }
 
 TEST(DocxDocument, TextAfterAMoveTakesTheFormattingFoundThere) {
-    DocxDocument doc(documentXml("<w:p><w:r><w:rPr><w:i/><w:color w:val=\"808080\"/></w:rPr><w:t>Made: </w:t></w:r>"
-                                 "<w:bookmarkStart w:id=\"0\" w:name=\"cd2\"/><w:bookmarkEnd w:id=\"0\"/></w:p>"));
+    DocxDocument doc(documentXml(
+        "<w:p><w:r><w:rPr><w:i/><w:color w:val=\"808080\"/></w:rPr><w:t>Made: </w:t></w:r>"
+        "<w:bookmarkStart w:id=\"0\" w:name=\"cd2\"/><w:bookmarkEnd w:id=\"0\"/></w:p>"));
     doc.format().setBold(true);
     doc.goToBookmark("cd2");
     doc.typeText("now");
@@ -213,15 +257,17 @@ TEST(DocxDocument, TextAfterAMoveTakesTheFormattingFoundThere) {
 
 TEST(DocxDocument, AnotherPrefixForTheMainNamespace) {
     const std::string xml =
-        "<ns:document xmlns:ns=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><ns:body>"
+        "<ns:document "
+        "xmlns:ns=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><ns:body>"
         "<ns:p><ns:bookmarkStart ns:id=\"0\" ns:name=\"cd1\"/></ns:p></ns:body></ns:document>";
     DocxDocument doc(xml);
     doc.goToBookmark("cd1");
     doc.format().setBold(true);
     doc.typeText("a\r\nb");
     const std::string out = doc.xml();
-    EXPECT_NE(out.find("<ns:r><ns:rPr><ns:b/><ns:bCs/></ns:rPr><ns:t xml:space=\"preserve\">a</ns:t>"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("<ns:r><ns:rPr><ns:b/><ns:bCs/></ns:rPr><ns:t xml:space=\"preserve\">a</ns:t>"),
+        std::string::npos)
         << out;
     EXPECT_EQ(out.find("w:"), std::string::npos);
 }

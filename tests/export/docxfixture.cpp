@@ -56,7 +56,8 @@ std::string documentXml(const std::string& body) {
            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
            "xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\"><w:body>" +
            body +
-           "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
+           "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" "
+           "w:right=\"1134\" "
            "w:bottom=\"1134\" w:left=\"1134\" w:header=\"709\" w:footer=\"709\" w:gutter=\"0\"/>"
            "</w:sectPr></w:body></w:document>";
 }
@@ -66,7 +67,8 @@ ZipEntries docxEntries(const std::string& body) {
         {"[Content_Types].xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"rels\" "
+         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
          "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
          "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
@@ -86,9 +88,12 @@ ZipEntries docxEntries(const std::string& body) {
         {"word/styles.xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
          "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
-         "</w:style><w:style w:type=\"paragraph\" w:styleId=\"Catalogue\"><w:name w:val=\"Catalogue\"/>"
-         "<w:basedOn w:val=\"Normal\"/><w:pPr><w:spacing w:after=\"60\"/></w:pPr></w:style></w:styles>"},
+         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name "
+         "w:val=\"Normal\"/>"
+         "</w:style><w:style w:type=\"paragraph\" w:styleId=\"Catalogue\"><w:name "
+         "w:val=\"Catalogue\"/>"
+         "<w:basedOn w:val=\"Normal\"/><w:pPr><w:spacing "
+         "w:after=\"60\"/></w:pPr></w:style></w:styles>"},
     };
 }
 
@@ -98,9 +103,12 @@ std::string textOf(pugi::xml_node n) {
     std::string text;
     for (pugi::xml_node c : n.children()) {
         const std::string_view name = c.name();
-        if (name == "w:t") text += c.text().get();
-        else if (name == "w:tab") text += '\t';
-        else if (name != "w:pPr" && name != "w:rPr") text += textOf(c);
+        if (name == "w:t")
+            text += c.text().get();
+        else if (name == "w:tab")
+            text += '\t';
+        else if (name != "w:pPr" && name != "w:rPr")
+            text += textOf(c);
     }
     return text;
 }

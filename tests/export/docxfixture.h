@@ -42,7 +42,8 @@ struct RunInfo {
     bool operator==(const RunInfo&) const = default;
 };
 inline void PrintTo(const RunInfo& r, std::ostream* os) {
-    *os << "{\"" << r.text << "\", " << r.font << ", " << r.size << ", " << r.colour << ", " << r.styles << "}";
+    *os << "{\"" << r.text << "\", " << r.font << ", " << r.size << ", " << r.colour << ", "
+        << r.styles << "}";
 }
 std::vector<RunInfo> runsOf(const std::string& documentXml);
 

@@ -21,10 +21,11 @@ const std::string kCd2 = "<w:bookmarkStart w:id=\"1\" w:name=\"cd2\"/><w:bookmar
 
 CatalogueList workedExample() {
     CatalogueList list;
-    for (const std::string& line : {std::string("\tRock"), std::string("\tAlbum A"),
-                                    "Song 1" + kMark + "/m/Rock/Album A/Song 1.mp3",
-                                    "Song 2" + kMark + "/m/Rock/Album A/Song 2.mp3",
-                                    std::string("\tAlbum B"), "Song 3" + kMark + "/m/Rock/Album B/Song 3.mp3"})
+    for (const std::string& line :
+         {std::string("\tRock"), std::string("\tAlbum A"),
+          "Song 1" + kMark + "/m/Rock/Album A/Song 1.mp3",
+          "Song 2" + kMark + "/m/Rock/Album A/Song 2.mp3", std::string("\tAlbum B"),
+          "Song 3" + kMark + "/m/Rock/Album B/Song 3.mp3"})
         list.append(line);
     return list;
 }
@@ -82,9 +83,12 @@ TEST_F(DocxExport, EverythingButTheTypedTextSurvivesUntouched) {
     test::ZipEntries parts = test::docxEntries(
         "<w:p><w:pPr><w:pStyle w:val=\"Catalogue\"/></w:pPr><w:r><w:t>Title </w:t></w:r>"
         "<w:fldSimple w:instr=\" DATE \"><w:r><w:t>01.01.2000</w:t></w:r></w:fldSimple></w:p>"
-        "<w:p>" + kCd1 + "</w:p><w:p>" + kCd2 + "</w:p>");
-    parts.emplace_back("word/header1.xml", "<w:hdr xmlns:w=\"http://schemas.openxmlformats.org/"
-                                           "wordprocessingml/2006/main\"><w:p><w:fldSimple w:instr=\"PAGE\"/></w:p></w:hdr>");
+        "<w:p>" +
+        kCd1 + "</w:p><w:p>" + kCd2 + "</w:p>");
+    parts.emplace_back(
+        "word/header1.xml",
+        "<w:hdr xmlns:w=\"http://schemas.openxmlformats.org/"
+        "wordprocessingml/2006/main\"><w:p><w:fldSimple w:instr=\"PAGE\"/></w:p></w:hdr>");
     parts.emplace_back("word/media/image1.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     parts.emplace_back("docProps/custom.xml", "<Properties>x</Properties>");
     const std::string templatePath = dir.path() + "/custom.docx";
@@ -100,8 +104,9 @@ TEST_F(DocxExport, EverythingButTheTypedTextSurvivesUntouched) {
         }
     }
     const std::string xml = savedXml();
-    EXPECT_NE(xml.find("<w:fldSimple w:instr=\" DATE \"><w:r><w:t>01.01.2000</w:t></w:r></w:fldSimple>"),
-              std::string::npos);
+    EXPECT_NE(
+        xml.find("<w:fldSimple w:instr=\" DATE \"><w:r><w:t>01.01.2000</w:t></w:r></w:fldSimple>"),
+        std::string::npos);
     EXPECT_EQ(test::paragraphTexts(xml).front(), "Title 01.01.2000");
 }
 
@@ -124,7 +129,9 @@ struct BadTemplate {
     std::vector<std::string> messages;
 };
 
-void PrintTo(const BadTemplate& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadTemplate& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<std::string> kNotFound{"message: файл не найден",
                                          "message: Продолжение работы невозможно 2 файл не найден"};
@@ -141,12 +148,12 @@ std::string withDocument(const test::TempDir& dir, const std::string& documentXm
 }
 
 const std::vector<BadTemplate> kBadTemplates{
-    {"missing", [](const test::TempDir& d) { return d.path() + "/nothing.docx"; }, ExportOutcome::Abandoned,
-     kNotFound},
-    {"a_folder", [](const test::TempDir& d) { return d.mkdir("folder.docx"); }, ExportOutcome::Abandoned,
-     kNotFound},
-    {"empty_file", [](const test::TempDir& d) { return d.write("empty.docx", ""); }, ExportOutcome::Abandoned,
-     kNotFound},
+    {"missing", [](const test::TempDir& d) { return d.path() + "/nothing.docx"; },
+     ExportOutcome::Abandoned, kNotFound},
+    {"a_folder", [](const test::TempDir& d) { return d.mkdir("folder.docx"); },
+     ExportOutcome::Abandoned, kNotFound},
+    {"empty_file", [](const test::TempDir& d) { return d.write("empty.docx", ""); },
+     ExportOutcome::Abandoned, kNotFound},
     {"not_a_zip", [](const test::TempDir& d) { return d.write("text.docx", "just some text\n"); },
      ExportOutcome::Abandoned, kNotFound},
     {"truncated_zip",
@@ -156,21 +163,35 @@ const std::vector<BadTemplate> kBadTemplates{
          return d.write("cut.docx", bytes.substr(0, bytes.size() / 2));
      },
      ExportOutcome::Abandoned, kNotFound},
-    {"no_document_part", [](const test::TempDir& d) { return zipWith(d, {{"word/styles.xml", "<x/>"}}); },
+    {"no_document_part",
+     [](const test::TempDir& d) {
+         return zipWith(d, {{"word/styles.xml", "<x/>"}});
+     },
      ExportOutcome::Abandoned, kNotFound},
-    {"broken_xml", [](const test::TempDir& d) { return withDocument(d, "<w:document><w:body><w:p>"); },
+    {"broken_xml",
+     [](const test::TempDir& d) { return withDocument(d, "<w:document><w:body><w:p>"); },
      ExportOutcome::Abandoned, kNotFound},
-    {"not_a_word_document", [](const test::TempDir& d) { return withDocument(d, "<html><body/></html>"); },
+    {"not_a_word_document",
+     [](const test::TempDir& d) { return withDocument(d, "<html><body/></html>"); },
      ExportOutcome::Abandoned, kNotFound},
     {"zip_bomb",
      [](const test::TempDir& d) {
-         return withDocument(d, test::documentXml(std::string(DocxPackage::kMaxPartBytes + 1, ' ')));
+         return withDocument(d,
+                             test::documentXml(std::string(DocxPackage::kMaxPartBytes + 1, ' ')));
      },
      ExportOutcome::Abandoned, kNotFound},
-    {"no_cd1", [](const test::TempDir& d) { return zipWith(d, test::docxEntries("<w:p>" + kCd2 + "</w:p>")); },
-     ExportOutcome::Failed, {"error: Закладка «cd1» не существует"}},
-    {"no_cd2", [](const test::TempDir& d) { return zipWith(d, test::docxEntries("<w:p>" + kCd1 + "</w:p>")); },
-     ExportOutcome::Failed, {"error: Закладка «cd2» не существует"}},
+    {"no_cd1",
+     [](const test::TempDir& d) {
+         return zipWith(d, test::docxEntries("<w:p>" + kCd2 + "</w:p>"));
+     },
+     ExportOutcome::Failed,
+     {"error: Закладка «cd1» не существует"}},
+    {"no_cd2",
+     [](const test::TempDir& d) {
+         return zipWith(d, test::docxEntries("<w:p>" + kCd1 + "</w:p>"));
+     },
+     ExportOutcome::Failed,
+     {"error: Закладка «cd2» не существует"}},
 };
 
 class BadTemplates : public DocxExport, public testing::WithParamInterface<BadTemplate> {};
@@ -194,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadTemplates, testing::ValuesIn(kBadTemplates),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocxExport, MissingSecondBookmarkStillSavesAndOpensTheCatalogue) {
-    ASSERT_EQ(exportWith(zipWith(dir, test::docxEntries("<w:p>" + kCd1 + "</w:p>"))), ExportOutcome::Failed);
+    ASSERT_EQ(exportWith(zipWith(dir, test::docxEntries("<w:p>" + kCd1 + "</w:p>"))),
+              ExportOutcome::Failed);
     EXPECT_EQ(ui.events.back(), "open " + saved);
     EXPECT_EQ(test::paragraphTexts(savedXml()).at(2), "1. Song 1, 2. Song 2");
 }

@@ -36,13 +36,15 @@ protected:
 TEST_F(ExportCommand, DefaultsNumberEachAlbumAndSeparateWithACommaAndABlank) {
     ASSERT_EQ(run({"-o", output, music}), 0) << err.str();
     EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Каталог MP3", "альбомы и треки", "Rock", "Album A",
-                                                 "1. Song 1, 2. Song 2", "Album B", "1. Song 3", "",
-                                                 "Tеперь можно редактировать", ""}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"Каталог MP3", "альбомы и треки", "Rock", "Album A",
+                                        "1. Song 1, 2. Song 2", "Album B", "1. Song 3", "",
+                                        "Tеперь можно редактировать", ""}));
 }
 
 TEST_F(ExportCommand, NumberingAndALiteralSeparator) {
-    ASSERT_EQ(run({"--numbering", "none", "--separator", "^ | ^", "--output", output, music}), 0) << err.str();
+    ASSERT_EQ(run({"--numbering", "none", "--separator", "^ | ^", "--output", output, music}), 0)
+        << err.str();
     EXPECT_EQ(texts().at(4), "Song 1^ | ^Song 2");
     ASSERT_EQ(run({"--numbering", "all", "-o", output, music}), 0);
     EXPECT_EQ(texts().at(6), "3. Song 3");
@@ -52,9 +54,10 @@ TEST_F(ExportCommand, ABrokenTemplateIsAnErrorWithStatus2) {
     const std::string broken = dir.write("broken.docx", "not a zip");
     EXPECT_EQ(run({"--template", broken, "-o", output, music}), 2);
     const std::string messages = err.str();
-    EXPECT_NE(messages.find("sorvanto-cli export: файл не найден\n"
-                            "sorvanto-cli export: Продолжение работы невозможно 2 файл не найден\n"),
-              std::string::npos)
+    EXPECT_NE(
+        messages.find("sorvanto-cli export: файл не найден\n"
+                      "sorvanto-cli export: Продолжение работы невозможно 2 файл не найден\n"),
+        std::string::npos)
         << messages;
     EXPECT_NE(messages.find("не является документом DOCX"), std::string::npos) << messages;
     EXPECT_FALSE(std::filesystem::exists(output));
@@ -70,10 +73,11 @@ TEST_F(ExportCommand, WrongCommandLinesAndMissingFolders) {
         std::vector<std::string> args;
         int status;
     };
-    for (const Case& c : {Case{{music}, 1}, Case{{"-o", output}, 1}, Case{{"--numbering", "odd", "-o", output, music}, 1},
-                          Case{{"--template"}, 1}, Case{{"--bogus", "-o", output, music}, 1},
-                          Case{{"-o", output, music, music}, 1},
-                          Case{{"-o", output, dir.path() + "/no such folder"}, 2}}) {
+    for (const Case& c :
+         {Case{{music}, 1}, Case{{"-o", output}, 1},
+          Case{{"--numbering", "odd", "-o", output, music}, 1}, Case{{"--template"}, 1},
+          Case{{"--bogus", "-o", output, music}, 1}, Case{{"-o", output, music, music}, 1},
+          Case{{"-o", output, dir.path() + "/no such folder"}, 2}}) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         EXPECT_EQ(run(c.args), c.status);
         EXPECT_FALSE(std::filesystem::exists(output));

@@ -36,7 +36,8 @@ protected:
                                 return std::make_unique<RecordingWriter>(log, version);
                             },
                             9, savesAtEnd};
-        session = std::make_unique<ExportSession>(list, ui, backend, "/p/title.docx", "/p/temp.docx");
+        session =
+            std::make_unique<ExportSession>(list, ui, backend, "/p/title.docx", "/p/temp.docx");
         return *session;
     }
     void failOn(const std::string& call, const std::string& text) {
@@ -58,9 +59,9 @@ TEST_F(Session, VersionTest) {
         std::string version;
         bool passes;
     };
-    for (const Case& c : {Case{"9.0", true}, Case{" 10.0 ", true}, Case{"11.0", true},
-                          Case{"12.0\t", true}, Case{"16.0.4266", true}, Case{"8.0", false},
-                          Case{"", false}, Case{"Word", false}}) {
+    for (const Case& c :
+         {Case{"9.0", true}, Case{" 10.0 ", true}, Case{"11.0", true}, Case{"12.0\t", true},
+          Case{"16.0.4266", true}, Case{"8.0", false}, Case{"", false}, Case{"Word", false}}) {
         SCOPED_TRACE(c.version);
         version = c.version;
         log.calls.clear();
@@ -187,9 +188,9 @@ TEST_F(Session, AWriterThatShowsNothingSavesAndOpensTheDocumentAtTheEnd) {
     ExportSession& s = make();
     EXPECT_EQ(s.sbExportClick(), ExportOutcome::Finished);
     const std::vector<std::string> tail(log.calls.end() - 4, log.calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{
-                        "Selection.TypeText(\"Tеперь можно редактировать\")",
-                        "ActiveDocument.SaveAs(\"/p/temp.docx\")", "Documents.Close", "Quit"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"Selection.TypeText(\"Tеперь можно редактировать\")",
+                                              "ActiveDocument.SaveAs(\"/p/temp.docx\")",
+                                              "Documents.Close", "Quit"}));
     EXPECT_EQ(ui.events.back(), "open /p/temp.docx");
     EXPECT_EQ(controls(), std::make_tuple(true, false, true));
     EXPECT_EQ(s.connection().wordClosed(), 1);

@@ -10,7 +10,9 @@ namespace {
 
 const std::string kMark(trackMark);
 
-std::string track(const std::string& name, const std::string& path) { return name + kMark + path; }
+std::string track(const std::string& name, const std::string& path) {
+    return name + kMark + path;
+}
 
 // What a run typed, compactly: "{Font}" for each font name put, the typed
 // texts with a paragraph break as "¶", "@name" for a bookmark, joined by "|".
@@ -37,15 +39,17 @@ struct WriterRun {
     CatalogueList list;
     ExportOptions options = defaultExportOptions();
 
-    explicit WriterRun(const std::vector<std::string>& lines, NumberingMode mode = NumberingMode::PerAlbum,
-                 const std::string& separator = ",^") {
+    explicit WriterRun(const std::vector<std::string>& lines,
+                       NumberingMode mode = NumberingMode::PerAlbum,
+                       const std::string& separator = ",^") {
         for (const std::string& line : lines) list.append(line);
         options.numbering = mode;
         options.separator = separator;
         log.calls.clear();
     }
     std::string write(std::function<void()> pump = {}, std::function<bool()> closed = {}) {
-        ExportWriter writer(word, list, {[this] { return options; }, std::move(pump), std::move(closed)});
+        ExportWriter writer(word, list,
+                            {[this] { return options; }, std::move(pump), std::move(closed)});
         writer.goToBookmark("cd1");
         writer.trackNumber = 0;
         writer.writeCatalogue();
@@ -61,7 +65,9 @@ struct EdgeCase {
     std::string typed;
 };
 
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const auto kAll = NumberingMode::All;
 const auto kPerAlbum = NumberingMode::PerAlbum;
@@ -71,35 +77,64 @@ const std::vector<EdgeCase> kEdgeCases{
     {"empty list", {}, kPerAlbum, ",^", "@cd1"},
     {"one album line only", {"\tLonely"}, kPerAlbum, ",^", "@cd1"},
     {"a last album line is not written",
-     {"\tA", track("s", "/A/s.mp3"), "\tEmpty"}, kPerAlbum, ",^",
+     {"\tA", track("s", "/A/s.mp3"), "\tEmpty"},
+     kPerAlbum,
+     ",^",
      "@cd1|{Arbat-Bold}|A|¶|{Times New Roman}|1. |s"},
     {"two album lines in a row: folder font, then album font",
-     {"\tRock", "\tAlbum", track("t", "/R/A/t.mp3")}, kAll, ",^",
+     {"\tRock", "\tAlbum", track("t", "/R/A/t.mp3")},
+     kAll,
+     ",^",
      "@cd1|{Century Gothic}|Rock|¶|{Arbat-Bold}|Album|¶|{Times New Roman}|1. |t"},
     {"first line a track: numbered 1, per album starts again after an album",
-     {track("intro", "/intro.mp3"), "\tAlb", track("b", "/Alb/b.mp3")}, kPerAlbum, ",^",
+     {track("intro", "/intro.mp3"), "\tAlb", track("b", "/Alb/b.mp3")},
+     kPerAlbum,
+     ",^",
      "@cd1|{Times New Roman}|1. |intro|¶|{Arbat-Bold}|Alb|¶|{Times New Roman}|1. |b"},
     {"first line a track, numbering all goes on",
-     {track("intro", "/intro.mp3"), "\tAlb", track("b", "/Alb/b.mp3")}, kAll, ",^",
+     {track("intro", "/intro.mp3"), "\tAlb", track("b", "/Alb/b.mp3")},
+     kAll,
+     ",^",
      "@cd1|{Times New Roman}|1. |intro|¶|{Arbat-Bold}|Alb|¶|{Times New Roman}|2. |b"},
     {"empty shown name: the file name without .mp3",
-     {kMark + "/music/Song Name.MP3"}, kNone, ",^", "@cd1|{Times New Roman}|Song Name"},
+     {kMark + "/music/Song Name.MP3"},
+     kNone,
+     ",^",
+     "@cd1|{Times New Roman}|Song Name"},
     {"a name of blanks types nothing; the separator before it stays",
-     {"\tA", track("a", "/A/a.mp3"), track("   ", "/A/b.mp3"), track("c", "/A/c.mp3")}, kPerAlbum, ",^",
+     {"\tA", track("a", "/A/a.mp3"), track("   ", "/A/b.mp3"), track("c", "/A/c.mp3")},
+     kPerAlbum,
+     ",^",
      "@cd1|{Arbat-Bold}|A|¶|{Times New Roman}|1. |a|, |{Times New Roman}|2. |c"},
-    {"names are trimmed", {"\t  Spaced\t", track("  padded  ", "/p.mp3")}, kNone, ",^",
+    {"names are trimmed",
+     {"\t  Spaced\t", track("  padded  ", "/p.mp3")},
+     kNone,
+     ",^",
      "@cd1|{Arbat-Bold}|Spaced|¶|{Times New Roman}|padded"},
     {"separator without a caret is used as it is",
-     {track("a", "/a.mp3"), track("b", "/b.mp3")}, kNone, ";", "@cd1|{Times New Roman}|a|;|{Times New Roman}|b"},
-    {"carets become blanks", {track("a", "/a.mp3"), track("b", "/b.mp3")}, kNone, "^-^",
+     {track("a", "/a.mp3"), track("b", "/b.mp3")},
+     kNone,
+     ";",
+     "@cd1|{Times New Roman}|a|;|{Times New Roman}|b"},
+    {"carets become blanks",
+     {track("a", "/a.mp3"), track("b", "/b.mp3")},
+     kNone,
+     "^-^",
      "@cd1|{Times New Roman}|a| - |{Times New Roman}|b"},
     {"an empty separator types nothing between tracks",
-     {track("a", "/a.mp3"), track("b", "/b.mp3")}, kNone, "", "@cd1|{Times New Roman}|a||{Times New Roman}|b"},
+     {track("a", "/a.mp3"), track("b", "/b.mp3")},
+     kNone,
+     "",
+     "@cd1|{Times New Roman}|a||{Times New Roman}|b"},
     {"an empty line and other lines do not fail the run",
-     {"", "  some text  ", "\tAlbum", track("x", "/p/x.mp3")}, kPerAlbum, ",^",
+     {"", "  some text  ", "\tAlbum", track("x", "/p/x.mp3")},
+     kPerAlbum,
+     ",^",
      "@cd1|{Times New Roman}|0. |some text|¶|{Arbat-Bold}|Album|¶|{Times New Roman}|1. |x"},
     {"an album line of blanks is skipped but still counts as an album line",
-     {"\tA", track("a", "/A/a.mp3"), "\t   ", track("b", "/b.mp3")}, kAll, ",^",
+     {"\tA", track("a", "/A/a.mp3"), "\t   ", track("b", "/b.mp3")},
+     kAll,
+     ",^",
      "@cd1|{Arbat-Bold}|A|¶|{Times New Roman}|1. |a|{Times New Roman}|1. |b"},
 };
 
@@ -130,7 +165,9 @@ TEST(WriteLine, StylesTurnOnInTheirOrderAndWindowTextIsBlack) {
         {0, 0x123456, {"Color = 1193046"}},
         {5, 0, {"Bold = true", "Underline = true", "Color = 0"}},
         {9, 0, {"Bold = true", "StrikeThrough = true", "Color = 0"}},
-        {15, 0, {"Bold = true", "Italic = true", "StrikeThrough = true", "Underline = true", "Color = 0"}},
+        {15,
+         0,
+         {"Bold = true", "Italic = true", "StrikeThrough = true", "Underline = true", "Color = 0"}},
         {16, 0, {"Color = 0"}},
         {-1, 0, {"Color = 0"}},
         {0, 0xFF000008, {"Color = 0"}},
@@ -144,13 +181,14 @@ TEST(WriteLine, StylesTurnOnInTheirOrderAndWindowTextIsBlack) {
         ExportWriter writer(word, list);
         log.calls.clear();
         writer.writeLine("x", {"F", 12, c.colour, c.style}, true, c.style);
-        std::vector<std::string> expected{"Selection.Font.Name = \"F\"", "Selection.Font.Bold = false",
-                                          "Selection.Font.Italic = false",
-                                          "Selection.Font.StrikeThrough = false",
-                                          "Selection.Font.Underline = false"};
+        std::vector<std::string> expected{
+            "Selection.Font.Name = \"F\"", "Selection.Font.Bold = false",
+            "Selection.Font.Italic = false", "Selection.Font.StrikeThrough = false",
+            "Selection.Font.Underline = false"};
         for (const std::string& e : c.expected) expected.push_back("Selection.Font." + e);
-        expected.insert(expected.end(), {"Selection.Font.Size = 12", "Selection.ParagraphFormat.Alignment = 1",
-                                         "Selection.TypeText(\"x\")"});
+        expected.insert(expected.end(),
+                        {"Selection.Font.Size = 12", "Selection.ParagraphFormat.Alignment = 1",
+                         "Selection.TypeText(\"x\")"});
         EXPECT_EQ(log.calls, expected);
     }
 }
@@ -158,7 +196,7 @@ TEST(WriteLine, StylesTurnOnInTheirOrderAndWindowTextIsBlack) {
 class WriterPause : public testing::Test {
 protected:
     WriterRun run{{"\tA", track("a", "/A/a.mp3"), track("b", "/A/b.mp3"), track("c", "/A/c.mp3")},
-            NumberingMode::None};
+                  NumberingMode::None};
     int pumps = 0;
 };
 
@@ -212,14 +250,16 @@ TEST(WriterFailure, AFailingSeparatorIsIgnoredAndTheRunGoesOn) {
         if (call == "Selection.TypeText(\", \")") throw AutomationError("busy");
     };
     // The number is raised only after the separator went through.
-    EXPECT_EQ(run.write(), "@cd1|{Arbat-Bold}|A|¶|{Times New Roman}|1. |a|, |{Times New Roman}|1. |b");
+    EXPECT_EQ(run.write(),
+              "@cd1|{Arbat-Bold}|A|¶|{Times New Roman}|1. |a|, |{Times New Roman}|1. |b");
 }
 
 TEST(WriterFailure, AnyOtherFailingCallEndsTheRunWithItsText) {
     WriterRun run({"\tA", track("a", "/A/a.mp3"), track("b", "/A/b.mp3")});
     int sizes = 0;
     run.log.onCall = [&](const std::string& call) {
-        if (call.starts_with("Selection.Font.Size") && ++sizes == 2) throw AutomationError("Word closed");
+        if (call.starts_with("Selection.Font.Size") && ++sizes == 2)
+            throw AutomationError("Word closed");
     };
     try {
         run.write();

@@ -13,13 +13,16 @@ namespace {
 
 const std::string kMark(trackMark);
 
-std::string track(const std::string& name, const std::string& path) { return name + kMark + path; }
+std::string track(const std::string& name, const std::string& path) {
+    return name + kMark + path;
+}
 
 // The worked example: two folders, an album of two songs, an album of one.
 CatalogueList workedExample() {
     CatalogueList list;
     for (const std::string& line :
-         {std::string("\tRock"), std::string("\tAlbum A"), track("Song 1", "/m/Rock/Album A/Song 1.mp3"),
+         {std::string("\tRock"), std::string("\tAlbum A"),
+          track("Song 1", "/m/Rock/Album A/Song 1.mp3"),
           track("Song 2", "/m/Rock/Album A/Song 2.mp3"), std::string("\tAlbum B"),
           track("Song 3", "/m/Rock/Album B/Song 3.mp3")})
         list.append(line);
@@ -28,7 +31,9 @@ CatalogueList workedExample() {
 
 using Calls = std::vector<std::string>;
 
-void add(Calls& calls, const Calls& more) { calls.insert(calls.end(), more.begin(), more.end()); }
+void add(Calls& calls, const Calls& more) {
+    calls.insert(calls.end(), more.begin(), more.end());
+}
 
 // The calls of one written line, by the steps of writeLine.
 Calls lineCalls(const ExportFont& font, bool album, const std::string& text, int number) {
@@ -44,9 +49,11 @@ Calls lineCalls(const ExportFont& font, bool album, const std::string& text, int
                 std::string("Selection.ParagraphFormat.Alignment = ") + (album ? "1" : "3")});
     if (number >= 0) {
         const bool bold = font.style & 1;
-        add(calls, {"Selection.Font.Bold?", std::string("Selection.Font.Bold = ") + (bold ? "false" : "true"),
-                    "Selection.TypeText(\"" + std::to_string(number) + ". \")", "Selection.Font.Bold?",
-                    std::string("Selection.Font.Bold = ") + (bold ? "true" : "false")});
+        add(calls,
+            {"Selection.Font.Bold?",
+             std::string("Selection.Font.Bold = ") + (bold ? "false" : "true"),
+             "Selection.TypeText(\"" + std::to_string(number) + ". \")", "Selection.Font.Bold?",
+             std::string("Selection.Font.Bold = ") + (bold ? "true" : "false")});
     }
     calls.push_back("Selection.TypeText(" + RecordingWriter::quoted(text) + ")");
     return calls;
@@ -59,15 +66,17 @@ Calls exportRun(NumberingMode mode) {
     test::FakeUi ui;
     ui.options.numbering = mode;
     const CatalogueList list = workedExample();
-    ExportSession session(list, ui, {[&] { return std::make_unique<RecordingWriter>(log, "11.0"); }, 9, false},
-                          "/opt/sorvanto/title.docx", "/tmp/temp.docx");
+    ExportSession session(
+        list, ui, {[&] { return std::make_unique<RecordingWriter>(log, "11.0"); }, 9, false},
+        "/opt/sorvanto/title.docx", "/tmp/temp.docx");
     EXPECT_EQ(session.sbExportClick(), ExportOutcome::Finished);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"export hidden", "banner off", "exit shown", "banner on",
-                                                   "export shown"}));
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"export hidden", "banner off", "exit shown",
+                                                   "banner on", "export shown"}));
     return log.calls;
 }
 
 TEST(WorkedExample, NumberingAllEveryCallInOrder) {
+    // clang-format off
     const Calls expected{
         "CreateObject(\"Word.Application\")",
         "Visible = true",
@@ -164,6 +173,7 @@ TEST(WorkedExample, NumberingAllEveryCallInOrder) {
         "Selection.TypeText(\"\\r\\n\")",
         "Selection.TypeText(\"Tеперь можно редактировать\")",  // a Latin T, then Cyrillic
     };
+    // clang-format on
     EXPECT_EQ(exportRun(NumberingMode::All), expected);
 }
 
@@ -177,7 +187,8 @@ TEST(WorkedExample, PerAlbumAndNoneNumbering) {
         SCOPED_TRACE(mode == NumberingMode::None ? "none" : "per album");
         const bool numbered = mode != NumberingMode::None;
         Calls expected{"CreateObject(\"Word.Application\")", "Visible = true", "Version",
-                       "Documents.Add(\"/opt/sorvanto/title.docx\")", "Selection.GoTo(-1, \"cd1\")"};
+                       "Documents.Add(\"/opt/sorvanto/title.docx\")",
+                       "Selection.GoTo(-1, \"cd1\")"};
         add(expected, lineCalls(folder, true, "Rock", -1));
         expected.push_back(kBreak);
         add(expected, lineCalls(album, true, "Album A", -1));

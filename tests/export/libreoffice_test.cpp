@@ -33,7 +33,8 @@ int runProgram(const std::vector<std::string>& args, const std::string& logFile,
                std::chrono::seconds limit = std::chrono::seconds(240)) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -62,10 +63,11 @@ int runProgram(const std::vector<std::string>& args, const std::string& logFile,
 
 CatalogueList workedExample() {
     CatalogueList list;
-    for (const std::string& line : {std::string("\tRock"), std::string("\tAlbum A"),
-                                    "Song 1" + kMark + "/m/Rock/Album A/Song 1.mp3",
-                                    "Song 2" + kMark + "/m/Rock/Album A/Song 2.mp3",
-                                    std::string("\tAlbum B"), "Song 3" + kMark + "/m/Rock/Album B/Song 3.mp3"})
+    for (const std::string& line :
+         {std::string("\tRock"), std::string("\tAlbum A"),
+          "Song 1" + kMark + "/m/Rock/Album A/Song 1.mp3",
+          "Song 2" + kMark + "/m/Rock/Album A/Song 2.mp3", std::string("\tAlbum B"),
+          "Song 3" + kMark + "/m/Rock/Album B/Song 3.mp3"})
         list.append(line);
     return list;
 }
@@ -75,8 +77,10 @@ std::string squeezed(const std::string& text) {
     std::string out;
     for (char c : text) {
         const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f' || c == '\r';
-        if (!blank) out += c;
-        else if (!out.empty() && out.back() != ' ') out += ' ';
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
     }
     return out;
 }
@@ -87,29 +91,39 @@ protected:
     std::string log = dir.path() + "/tools.log";
 
     void SetUp() override {
-        if (runProgram({"soffice", "--version"}, log) != 0 || runProgram({"pdftotext", "-v"}, log) < 0)
+        if (runProgram({"soffice", "--version"}, log) != 0 ||
+            runProgram({"pdftotext", "-v"}, log) < 0)
             GTEST_SKIP() << "soffice or pdftotext is not installed";
     }
     // Converts files into folder with LibreOffice to format ("pdf", "docx:...").
-    void convert(const std::vector<std::string>& files, const std::string& format, const std::string& folder) {
-        std::vector<std::string> args{"soffice", "-env:UserInstallation=file://" + dir.path() + "/profile",
-                                      "--headless", "--norestore", "--convert-to", format, "--outdir", folder};
+    void convert(const std::vector<std::string>& files, const std::string& format,
+                 const std::string& folder) {
+        std::vector<std::string> args{
+            "soffice",      "-env:UserInstallation=file://" + dir.path() + "/profile",
+            "--headless",   "--norestore",
+            "--convert-to", format,
+            "--outdir",     folder};
         args.insert(args.end(), files.begin(), files.end());
         ASSERT_EQ(runProgram(args, log), 0) << test::readFile(log);
     }
-    std::string exported(const std::string& templatePath, NumberingMode mode, const std::string& name) {
+    std::string exported(const std::string& templatePath, NumberingMode mode,
+                         const std::string& name) {
         const CatalogueList list = workedExample();
         test::FakeUi ui;
         ui.options.numbering = mode;
         const std::string saved = dir.path() + "/" + name + ".docx";
         ExportSession session(list, ui, docxBackend(), templatePath, saved);
-        EXPECT_EQ(session.sbExportClick(), ExportOutcome::Finished) << testing::PrintToString(ui.events);
+        EXPECT_EQ(session.sbExportClick(), ExportOutcome::Finished)
+            << testing::PrintToString(ui.events);
         return saved;
     }
     // The text of a converted document, squeezed.
     std::string pdfText(const std::string& name) {
         const std::string text = dir.path() + "/" + name + ".txt";
-        EXPECT_EQ(runProgram({"pdftotext", "-enc", "UTF-8", dir.path() + "/pdf/" + name + ".pdf", text}, log), 0)
+        EXPECT_EQ(
+            runProgram({"pdftotext", "-enc", "UTF-8", dir.path() + "/pdf/" + name + ".pdf", text},
+                       log),
+            0)
             << test::readFile(log);
         return squeezed(test::readFile(text));
     }
@@ -117,7 +131,8 @@ protected:
         std::size_t at = 0;
         for (const std::string& piece : pieces) {
             const std::size_t found = text.find(piece, at);
-            ASSERT_NE(found, std::string::npos) << "\"" << piece << "\" not found in order in: " << text;
+            ASSERT_NE(found, std::string::npos)
+                << "\"" << piece << "\" not found in order in: " << text;
             at = found + piece.size();
         }
     }
@@ -126,14 +141,23 @@ protected:
 // A template as Word writes it: revision ids, paragraph ids, a bookmark
 // between runs in the middle of a line and one inside a run.
 std::string wordLikeTemplate(const test::TempDir& dir) {
-    const std::string ids = " w14:paraId=\"1A2B3C4D\" w14:textId=\"77777777\" w:rsidR=\"00A13F2C\" w:rsidRDefault=\"00A13F2C\"";
+    const std::string ids =
+        " w14:paraId=\"1A2B3C4D\" w14:textId=\"77777777\" w:rsidR=\"00A13F2C\" "
+        "w:rsidRDefault=\"00A13F2C\"";
     test::ZipEntries parts = test::docxEntries(
-        "<w:p" + ids + "><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r w:rsidRPr=\"00B2\"><w:rPr><w:b/>"
+        "<w:p" + ids +
+        "><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r w:rsidRPr=\"00B2\"><w:rPr><w:b/>"
         "<w:sz w:val=\"32\"/></w:rPr><w:t>Моя коллекция</w:t></w:r></w:p>"
-        "<w:p" + ids + "><w:pPr><w:pStyle w:val=\"Catalogue\"/></w:pPr><w:r><w:t xml:space=\"preserve\">Начало </w:t></w:r>"
-        "<w:bookmarkStart w:id=\"0\" w:name=\"cd1\"/><w:bookmarkEnd w:id=\"0\"/><w:proofErr w:type=\"spellStart\"/>"
+        "<w:p" +
+        ids +
+        "><w:pPr><w:pStyle w:val=\"Catalogue\"/></w:pPr><w:r><w:t xml:space=\"preserve\">Начало "
+        "</w:t></w:r>"
+        "<w:bookmarkStart w:id=\"0\" w:name=\"cd1\"/><w:bookmarkEnd w:id=\"0\"/><w:proofErr "
+        "w:type=\"spellStart\"/>"
         "<w:r><w:t xml:space=\"preserve\"> конец</w:t></w:r><w:proofErr w:type=\"spellEnd\"/></w:p>"
-        "<w:p" + ids + "><w:r><w:rPr><w:i/></w:rPr><w:t>Итог:</w:t><w:bookmarkStart w:id=\"1\" w:name=\"cd2\"/>"
+        "<w:p" +
+        ids +
+        "><w:r><w:rPr><w:i/></w:rPr><w:t>Итог:</w:t><w:bookmarkStart w:id=\"1\" w:name=\"cd2\"/>"
         "<w:bookmarkEnd w:id=\"1\"/><w:t xml:space=\"preserve\"> точка</w:t></w:r></w:p>");
     test::writeZip(dir.path() + "/wordlike.docx", parts);
     return dir.path() + "/wordlike.docx";
@@ -165,10 +189,11 @@ TEST_F(LibreOffice, WorkedExampleReadsInOrderInEveryNumberingModeAndTemplate) {
 TEST_F(LibreOffice, TemplateSavedByLibreOfficeWorksToo) {
     convert({SORVANTO_TITLE_TEMPLATE}, "docx:MS Word 2007 XML", dir.path() + "/lo");
     const std::string resaved = dir.path() + "/lo/title.docx";
-    ASSERT_NE(test::zipEntry(resaved, "word/document.xml").find("w:name=\"cd2\""), std::string::npos);
+    ASSERT_NE(test::zipEntry(resaved, "word/document.xml").find("w:name=\"cd2\""),
+              std::string::npos);
     convert({exported(resaved, NumberingMode::PerAlbum, "lo")}, "pdf", dir.path() + "/pdf");
-    expectInOrder(pdfText("lo"), {"Каталог MP3", "Rock", "Album A", "1. Song 1, 2. Song 2", "Album B",
-                                  "1. Song 3", "Tеперь можно редактировать"});
+    expectInOrder(pdfText("lo"), {"Каталог MP3", "Rock", "Album A", "1. Song 1, 2. Song 2",
+                                  "Album B", "1. Song 3", "Tеперь можно редактировать"});
 }
 
 }  // namespace
