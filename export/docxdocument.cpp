@@ -129,6 +129,16 @@ void DocxDocument::placeAtBookmark(pugi::xml_node bookmark) {
         cursor_ = {bookmark.parent(), bookmark.next_sibling()};
         return;
     }
+    const pugi::xml_node container = bookmark.parent();
+    if (w_.is(container, "tbl") || w_.is(container, "tr")) {
+        // Between table rows or cells, where no paragraph may stand: the
+        // next paragraph in the table, or one made after the table.
+        for (pugi::xml_node n = nextInOrder(bookmark, body_); n; n = nextInOrder(n, body_)) {
+            if (w_.is(n, "p")) return placeAtParagraphStart(n);
+        }
+        const pugi::xml_node table = w_.is(container, "tbl") ? container : container.parent();
+        return placeAtParagraphStart(table.parent().insert_child_after(w_.p.c_str(), table));
+    }
     // Between paragraphs: the start of the paragraph that follows, or a new one.
     pugi::xml_node next = bookmark.next_sibling();
     auto isMarker = [&](pugi::xml_node n) {

@@ -56,6 +56,13 @@ const std::vector<BookmarkCase> kBookmarkCases{
     {"inside_a_hyperlink",
      "<w:p><w:hyperlink r:id=\"rId5\">" + run("link") + kCd1 + run("tail") + "</w:hyperlink></w:p>",
      {"linkX", "Ytail"}},
+    {"between_table_rows",
+     "<w:tbl><w:tr><w:tc><w:p>" + run("a") + "</w:p></w:tc></w:tr>" + kCd1 + "<w:tr><w:tc><w:p>" +
+         run("b") + "</w:p></w:tc></w:tr></w:tbl>",
+     {"a", "X", "Yb"}},
+    {"after_the_last_table_row",
+     "<w:tbl><w:tr><w:tc><w:p>" + run("a") + "</w:p></w:tc></w:tr>" + kCd1 + "</w:tbl>",
+     {"a", "X", "Y"}},
     {"inside_a_table_cell",
      "<w:tbl><w:tr><w:tc><w:p>" + kCd1 + "</w:p></w:tc></w:tr></w:tbl>",
      {"X", "Y"}},
