@@ -7,6 +7,7 @@
 #include "app/platform/datafiles.h"
 #include "export/docxwriter.h"
 #include "export/exportsession.h"
+#include "export/streamexportui.h"
 #include "scancommand.h"
 
 namespace sorvanto::cli {
@@ -32,27 +33,6 @@ const char* const kExportOptionsHelp =
     "\n"
     "Exit status: 0 on success, 1 for a wrong command line, 2 when FOLDER cannot be\n"
     "opened or the template or the output cannot be used.\n";
-
-// The command line has no window: messages go to standard error, the rest is silent.
-class CliExportUi : public ExportUi {
-public:
-    CliExportUi(ExportOptions options, std::ostream& err)
-        : options_(std::move(options)), err_(err) {}
-    ExportOptions exportOptions() override { return options_; }
-    void showMessage(const std::string& text) override {
-        err_ << "sorvanto-cli export: " << text << '\n';
-    }
-    void showError(const std::string& text) override { showMessage(text); }
-    void setExportVisible(bool) override {}
-    void setExitVisible(bool) override {}
-    void setBannerRunning(bool) override {}
-    void pumpMessages() override {}
-    void openDocument(const std::string&) override {}
-
-private:
-    ExportOptions options_;
-    std::ostream& err_;
-};
 
 struct ExportArguments {
     ScanArguments scan;
@@ -138,7 +118,8 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
     CatalogueList list;
     if (!scanFolder(e.scan, list, err)) return kExitFailure;
-    CliExportUi ui(e.options, err);
+    // No window: the messages go to standard error.
+    StreamExportUi ui(e.options, err, "sorvanto-cli export: ");
     ExportSession session(list, ui, docxBackend(), e.templatePath, e.output);
     const ExportOutcome outcome = session.sbExportClick();
     if (outcome == ExportOutcome::Finished) return kExitOk;

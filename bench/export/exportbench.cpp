@@ -8,11 +8,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <map>
 
 #include "catalogue/catalogueline.h"
 #include "export/docxwriter.h"
 #include "export/exportsession.h"
+#include "export/streamexportui.h"
 
 namespace sorvanto {
 namespace {
@@ -32,24 +34,9 @@ CatalogueList syntheticCatalogue(std::size_t lines) {
     return list;
 }
 
-class QuietUi : public ExportUi {
-public:
-    ExportOptions exportOptions() override { return options; }
-    void showMessage(const std::string& text) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-    }
-    void showError(const std::string& text) override { showMessage(text); }
-    void setExportVisible(bool) override {}
-    void setExitVisible(bool) override {}
-    void setBannerRunning(bool) override {}
-    void pumpMessages() override {}
-    void openDocument(const std::string&) override {}
-    ExportOptions options = defaultExportOptions();
-};
-
 void exportDocx(benchmark::State& state) {
     const CatalogueList list = syntheticCatalogue(static_cast<std::size_t>(state.range(0)));
-    QuietUi ui;
+    StreamExportUi ui(defaultExportOptions(), std::cerr);
     const std::string out = (std::filesystem::temp_directory_path() /
                              ("sorvanto-bench-" + std::to_string(::getpid()) + ".docx"))
                                 .string();

@@ -11,31 +11,20 @@
 #include "export/exportsession.h"
 #include "fakeui.h"
 #include "tempdir.h"
+#include "workedexample.h"
 
 namespace sorvanto {
 namespace {
 
-const std::string kMark(trackMark);
 const std::string kCd1 = "<w:bookmarkStart w:id=\"0\" w:name=\"cd1\"/><w:bookmarkEnd w:id=\"0\"/>";
 const std::string kCd2 = "<w:bookmarkStart w:id=\"1\" w:name=\"cd2\"/><w:bookmarkEnd w:id=\"1\"/>";
-
-CatalogueList workedExample() {
-    CatalogueList list;
-    for (const std::string& line :
-         {std::string("\tRock"), std::string("\tAlbum A"),
-          "Song 1" + kMark + "/m/Rock/Album A/Song 1.mp3",
-          "Song 2" + kMark + "/m/Rock/Album A/Song 2.mp3", std::string("\tAlbum B"),
-          "Song 3" + kMark + "/m/Rock/Album B/Song 3.mp3"})
-        list.append(line);
-    return list;
-}
 
 // An export run with the DOCX writer into a temporary folder.
 class DocxExport : public testing::Test {
 protected:
     test::TempDir dir;
     test::FakeUi ui;
-    CatalogueList list = workedExample();
+    CatalogueList list = test::workedExample();
     std::string saved = dir.path() + "/temp.docx";
 
     ExportOutcome exportWith(const std::string& templatePath) {

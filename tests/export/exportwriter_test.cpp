@@ -7,27 +7,10 @@
 #include "export/exportsession.h"
 #include "export/recordingwriter.h"
 #include "fakeui.h"
+#include "workedexample.h"
 
 namespace sorvanto {
 namespace {
-
-const std::string kMark(trackMark);
-
-std::string track(const std::string& name, const std::string& path) {
-    return name + kMark + path;
-}
-
-// The worked example: two folders, an album of two songs, an album of one.
-CatalogueList workedExample() {
-    CatalogueList list;
-    for (const std::string& line :
-         {std::string("\tRock"), std::string("\tAlbum A"),
-          track("Song 1", "/m/Rock/Album A/Song 1.mp3"),
-          track("Song 2", "/m/Rock/Album A/Song 2.mp3"), std::string("\tAlbum B"),
-          track("Song 3", "/m/Rock/Album B/Song 3.mp3")})
-        list.append(line);
-    return list;
-}
 
 using Calls = std::vector<std::string>;
 
@@ -65,7 +48,7 @@ Calls exportRun(NumberingMode mode) {
     CallLog log;
     test::FakeUi ui;
     ui.options.numbering = mode;
-    const CatalogueList list = workedExample();
+    const CatalogueList list = test::workedExample();
     ExportSession session(
         list, ui, {[&] { return std::make_unique<RecordingWriter>(log, "11.0"); }, 9, false},
         "/opt/sorvanto/title.docx", "/tmp/temp.docx");

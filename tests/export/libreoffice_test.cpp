@@ -19,13 +19,12 @@
 #include "export/exportsession.h"
 #include "fakeui.h"
 #include "tempdir.h"
+#include "workedexample.h"
 
 extern char** environ;
 
 namespace sorvanto {
 namespace {
-
-const std::string kMark(trackMark);
 
 // Runs a program with its arguments (no shell), output to logFile; its exit
 // status, -1 when it cannot be started, -2 when it ran out of time.
@@ -59,17 +58,6 @@ int runProgram(const std::vector<std::string>& args, const std::string& logFile,
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
-}
-
-CatalogueList workedExample() {
-    CatalogueList list;
-    for (const std::string& line :
-         {std::string("\tRock"), std::string("\tAlbum A"),
-          "Song 1" + kMark + "/m/Rock/Album A/Song 1.mp3",
-          "Song 2" + kMark + "/m/Rock/Album A/Song 2.mp3", std::string("\tAlbum B"),
-          "Song 3" + kMark + "/m/Rock/Album B/Song 3.mp3"})
-        list.append(line);
-    return list;
 }
 
 // Whitespace runs of the extracted text become single blanks.
@@ -108,7 +96,7 @@ protected:
     }
     std::string exported(const std::string& templatePath, NumberingMode mode,
                          const std::string& name) {
-        const CatalogueList list = workedExample();
+        const CatalogueList list = test::workedExample();
         test::FakeUi ui;
         ui.options.numbering = mode;
         const std::string saved = dir.path() + "/" + name + ".docx";
