@@ -4,6 +4,7 @@
 // and fails when the larger takes more than 12 times the smaller: the time
 // must grow linearly with the catalogue.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -44,6 +45,11 @@ void exportDocx(benchmark::State& state) {
     for (auto _ : state) {
         if (session.sbExportClick() != ExportOutcome::Finished)
             state.SkipWithError("export failed");
+        // A user exports once: give the memory back, so that every run pays
+        // for fresh memory as that one does, whatever the catalogue's size.
+        state.PauseTiming();
+        ::malloc_trim(0);
+        state.ResumeTiming();
     }
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(out)) / 1e6;
     state.SetItemsProcessed(state.iterations() * state.range(0));
