@@ -163,7 +163,7 @@ std::string readTemplateFile(const std::string& path, std::size_t limit) {
 }  // namespace
 
 DocxPackage::DocxPackage(const std::string& path)
-    : path_(path), bytes_(readTemplateFile(path, kMaxPackageBytes)) {
+    : bytes_(readTemplateFile(path, kMaxPackageBytes)) {
     zip_source_t* source = nullptr;
     std::string error;
     ZipArchive archive = openArchive(bytes_, ZIP_RDONLY, source, error);

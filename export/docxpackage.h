@@ -27,7 +27,6 @@ public:
     void save(const std::string& path, std::string_view mainXml) const;
 
 private:
-    std::string path_;
     std::string bytes_;     // the template file as read
     std::string mainName_;  // entry name of the main part
     std::string mainXml_;
