@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exportcommand.h"
 #include "scancommand.h"
 
 namespace {
@@ -12,6 +13,7 @@ const char* const kUsage =
     "Usage: sorvanto-cli COMMAND [OPTIONS] FOLDER\n"
     "Commands:\n"
     "  scan     print the catalogue of a folder of MP3 files\n"
+    "  export   write the catalogue of a folder as a DOCX document\n"
     "Run \"sorvanto-cli COMMAND --help\" for the options of a command.\n";
 
 }  // namespace
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     const std::string command = args[0];
     args.erase(args.begin());
     if (command == "scan") return sorvanto::cli::scanCommand(args, std::cout, std::cerr);
+    if (command == "export") return sorvanto::cli::exportCommand(args, std::cout, std::cerr);
     std::cerr << "sorvanto-cli: unknown command \"" << command << "\"\n" << kUsage;
     return sorvanto::cli::kExitUsage;
 }

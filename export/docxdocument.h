@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main part of a word-processing document with an insertion point that
+// text is typed at, as a user types into a word processor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "export/runformat.h"
+#include "export/wordml.h"
+
+namespace sorvanto {
+
+class DocxDocument {
+public:
+    // Parses the main document part; throws an AutomationError when it is not
+    // well-formed XML or has no document body. The insertion point starts at
+    // the beginning of the first paragraph.
+    explicit DocxDocument(std::string_view xml);
+
+    // Puts the insertion point at the start of the bookmark (name compared
+    // without regard to ASCII case); text already inside it stays. Throws an
+    // AutomationError when the document has no such bookmark.
+    void goToBookmark(std::string_view name);
+
+    // Types text with the current formatting. "\r\n" (or a lone CR or LF)
+    // ends the paragraph; the next one keeps its paragraph properties. A TAB
+    // becomes a tab; other control characters are dropped. Text that is not
+    // UTF-8 is read as Windows-1251.
+    void typeText(std::string_view text);
+
+    RunFormat& format() { return format_; }
+    // Sets the alignment of the paragraph holding the insertion point; throws
+    // an AutomationError for a value out of range.
+    void setAlignment(int alignment);
+
+    // The part as XML, everything typed included.
+    std::string xml();
+
+private:
+    struct Cursor {
+        pugi::xml_node parent;  // where typed runs go
+        pugi::xml_node before;  // they go before this child; at the end when empty
+    };
+
+    void placeAtParagraphStart(pugi::xml_node paragraph);
+    void placeAtBookmark(pugi::xml_node bookmark);
+    void inheritFormat();
+    pugi::xml_node insertAtCursor(const std::string& name);
+    void append(std::string_view text);
+    void flush();
+    void newParagraph();
+    pugi::xml_node splitInlineContainers();
+
+    pugi::xml_document doc_;
+    wordml::Names w_;
+    pugi::xml_node body_;
+    Cursor cursor_;
+    pugi::xml_node paragraph_;
+    RunFormat format_;
+    // Typed text not yet written out: the run it goes to and its format version.
+    pugi::xml_node pendingRun_;
+    std::string pendingText_;
+    unsigned pendingVersion_ = 0;
+};
+
+}  // namespace sorvanto

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The document writer of this program.
+#include "docxwriter.h"
+
+#include "export/docxdocument.h"
+#include "export/docxpackage.h"
+
+namespace sorvanto {
+
+namespace {
+
+// The range of font sizes a word processor accepts, in points.
+constexpr int kMinFontSize = 1;
+constexpr int kMaxFontSize = 1638;
+
+}  // namespace
+
+DocxWriter::DocxWriter() = default;
+DocxWriter::~DocxWriter() = default;
+
+void DocxWriter::checkRunning() const {
+    if (quit_) throw AutomationError("Редактор документов закрыт");
+}
+
+DocxDocument& DocxWriter::document() {
+    checkRunning();
+    if (!document_) throw AutomationError("Нет открытого документа");
+    return *document_;
+}
+
+void DocxWriter::setVisible(bool) {
+    checkRunning();
+}
+
+std::string DocxWriter::version() {
+    checkRunning();
+    return "1.0";
+}
+
+void DocxWriter::documentsAdd(const std::string& templatePath) {
+    checkRunning();
+    auto package = std::make_unique<DocxPackage>(templatePath);
+    auto document = std::make_unique<DocxDocument>(package->mainPartXml());
+    package_ = std::move(package);
+    document_ = std::move(document);
+}
+
+void DocxWriter::selectionGoTo(std::string_view bookmarkName) {
+    document().goToBookmark(bookmarkName);
+}
+
+void DocxWriter::typeText(std::string_view utf8) {
+    document().typeText(utf8);
+}
+
+void DocxWriter::setFontName(std::string_view name) {
+    document().format().setFontName(name);
+}
+
+void DocxWriter::setFontBold(bool on) {
+    document().format().setBold(on);
+}
+
+bool DocxWriter::fontBold() {
+    return document().format().bold();
+}
+
+void DocxWriter::setFontItalic(bool on) {
+    document().format().setItalic(on);
+}
+
+void DocxWriter::setFontStrikeThrough(bool on) {
+    document().format().setStrikeThrough(on);
+}
+
+void DocxWriter::setFontUnderline(bool on) {
+    document().format().setUnderline(on);
+}
+
+void DocxWriter::setFontColor(std::uint32_t bgr) {
+    document().format().setColour(bgr);
+}
+
+void DocxWriter::setFontSize(int points) {
+    DocxDocument& doc = document();
+    if (points < kMinFontSize || points > kMaxFontSize) {
+        throw AutomationError("Значение вне допустимого диапазона: размер шрифта " +
+                              std::to_string(points));
+    }
+    doc.format().setHalfPoints(points * 2);
+}
+
+void DocxWriter::setParagraphAlignment(int alignment) {
+    document().setAlignment(alignment);
+}
+
+void DocxWriter::saveAs(const std::string& path) {
+    DocxDocument& doc = document();
+    package_->save(path, doc.xml());
+}
+
+void DocxWriter::documentsClose() {
+    checkRunning();
+    document_.reset();
+    package_.reset();
+}
+
+void DocxWriter::quit() {
+    checkRunning();
+    documentsClose();
+    quit_ = true;
+}
+
+WordBackend docxBackend() {
+    return {[] { return std::make_unique<DocxWriter>(); }, 0, true};
+}
+
+}  // namespace sorvanto

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An export without a window.
+#include "streamexportui.h"
+
+#include <ostream>
+
+namespace sorvanto {
+
+StreamExportUi::StreamExportUi(ExportOptions options, std::ostream& out, std::string prefix)
+    : options_(std::move(options)), out_(out), prefix_(std::move(prefix)) {}
+
+void StreamExportUi::showMessage(const std::string& text) {
+    out_ << prefix_ << text << '\n';
+}
+
+}  // namespace sorvanto

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one connection to the word processor: starting it and testing its
+// version, making the export document from the template, the reports when it
+// cannot be used, and closing it with the document saved.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "export/exportui.h"
+#include "export/wordautomation.h"
+
+namespace sorvanto {
+
+// Thrown by fatalStop once its messages are shown: the export is given up.
+// The program itself goes on.
+class ExportAbandoned : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Major version from a version text: its leading decimal digits; -1 when it
+// does not begin with one.
+int leadingVersionNumber(const std::string& versionText);
+
+class WordConnection {
+public:
+    // savePath: where closing the word processor saves the document.
+    WordConnection(WordBackend backend, ExportUi& ui, std::string savePath);
+
+    // Creates the application object anew, shows it and tests its version;
+    // ends in fatalStop of kind 1 when it is not usable.
+    void startWord();
+    std::string wordVersion();
+    // Documents.Add from the template; ends in fatalStop of kind 2 on failure.
+    void newDocument(const std::string& templatePath);
+    // Shows message; for kinds 1 and 2 then "Продолжение работы невозможно N "
+    // with message and throws ExportAbandoned. Other kinds return.
+    void fatalStop(int kind, const std::string& message);
+    // The close command: saves, closes, quits and hides sbExit. A failing call
+    // is reported and ends it, sbExit staying visible; returns whether it got through.
+    bool sbExitClick();
+
+    // The application object; throws an AutomationError when none was started.
+    WordApplication& word();
+    const WordBackend& backend() const { return backend_; }
+    const std::string& savePath() const { return savePath_; }
+
+    // 0 while a run may write, 1 once the user has closed the word processor.
+    int wordClosed() const { return wordClosed_; }
+    void setWordClosed(int value) { wordClosed_ = value; }
+    // The word processor's own text of the last failure behind a fatal report or a failed close.
+    const std::string& failureDetail() const { return failureDetail_; }
+
+private:
+    WordBackend backend_;
+    ExportUi& ui_;
+    std::string savePath_;
+    std::unique_ptr<WordApplication> wordApp_;
+    int wordClosed_ = 0;
+    std::string failureDetail_;
+};
+
+}  // namespace sorvanto

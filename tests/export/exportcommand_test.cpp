@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exportcommand.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "docxfixture.h"
+#include "tempdir.h"
+
+namespace sorvanto {
+namespace {
+
+class ExportCommand : public testing::Test {
+protected:
+    test::TempDir dir;
+    std::string music;
+    std::string output;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    void SetUp() override {
+        dir.write("music/Rock/Album A/Song 1.mp3", "x");
+        dir.write("music/Rock/Album A/Song 2.mp3", "x");
+        dir.write("music/Rock/Album B/Song 3.mp3", "x");
+        music = dir.path() + "/music";
+        output = dir.path() + "/catalogue.docx";
+    }
+    int run(std::vector<std::string> args) { return cli::exportCommand(args, out, err); }
+    std::vector<std::string> texts() const {
+        return test::paragraphTexts(test::zipEntry(output, "word/document.xml"));
+    }
+};
+
+TEST_F(ExportCommand, DefaultsNumberEachAlbumAndSeparateWithACommaAndABlank) {
+    ASSERT_EQ(run({"-o", output, music}), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"Каталог MP3", "альбомы и треки", "Rock", "Album A",
+                                        "1. Song 1, 2. Song 2", "Album B", "1. Song 3", "",
+                                        "Tеперь можно редактировать", ""}));
+}
+
+TEST_F(ExportCommand, NumberingAndALiteralSeparator) {
+    ASSERT_EQ(run({"--numbering", "none", "--separator", "^ | ^", "--output", output, music}), 0)
+        << err.str();
+    EXPECT_EQ(texts().at(4), "Song 1^ | ^Song 2");
+    ASSERT_EQ(run({"--numbering", "all", "-o", output, music}), 0);
+    EXPECT_EQ(texts().at(6), "3. Song 3");
+}
+
+TEST_F(ExportCommand, ABrokenTemplateIsAnErrorWithStatus2) {
+    const std::string broken = dir.write("broken.docx", "not a zip");
+    EXPECT_EQ(run({"--template", broken, "-o", output, music}), 2);
+    const std::string messages = err.str();
+    EXPECT_NE(
+        messages.find("sorvanto-cli export: файл не найден\n"
+                      "sorvanto-cli export: Продолжение работы невозможно 2 файл не найден\n"),
+        std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("не является документом DOCX"), std::string::npos) << messages;
+    EXPECT_FALSE(std::filesystem::exists(output));
+
+    test::writeZip(dir.path() + "/nocd1.docx", test::docxEntries("<w:p/>"));
+    err.str("");
+    EXPECT_EQ(run({"--template", dir.path() + "/nocd1.docx", "-o", output, music}), 2);
+    EXPECT_EQ(err.str(), "sorvanto-cli export: Закладка «cd1» не существует\n");
+}
+
+TEST_F(ExportCommand, WrongCommandLinesAndMissingFolders) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    for (const Case& c :
+         {Case{{music}, 1}, Case{{"-o", output}, 1},
+          Case{{"--numbering", "odd", "-o", output, music}, 1}, Case{{"--template"}, 1},
+          Case{{"--bogus", "-o", output, music}, 1}, Case{{"-o", output, music, music}, 1},
+          Case{{"-o", output, dir.path() + "/no such folder"}, 2}}) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(run(c.args), c.status);
+        EXPECT_FALSE(std::filesystem::exists(output));
+    }
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_NE(out.str().find("--numbering none|all|album"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sorvanto
