@@ -12,13 +12,19 @@ namespace {
 
 // Beside the executable in a portable copy (one whose folder is writable),
 // otherwise in the user's configuration folder; named after the executable.
+// Where the program may write its files: beside it in a portable copy,
+// otherwise the user's data folder.
+QString writableFolder(QStandardPaths::StandardLocation fallback) {
+    if (sorvanto::executableDirWritable()) return QCoreApplication::applicationDirPath();
+    const QString dir = QStandardPaths::writableLocation(fallback);
+    QDir().mkpath(dir);
+    return dir;
+}
+
 QString settingsPath() {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
                          QStringLiteral(".ini");
-    if (sorvanto::executableDirWritable()) return QCoreApplication::applicationDirPath() + u'/' + name;
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(dir);
-    return dir + u'/' + name;
+    return writableFolder(QStandardPaths::AppConfigLocation) + u'/' + name;
 }
 
 }  // namespace
@@ -28,6 +34,7 @@ int main(int argc, char** argv) {
     sorvanto::StartupOptions options;
     options.settingsPath = settingsPath();
     options.fontPath = QCoreApplication::applicationDirPath() + QStringLiteral("/arbat-bo.TTF");
+    options.documentFolder = writableFolder(QStandardPaths::AppDataLocation);
     sorvanto::TForm1 form(options);
     form.show();
     return app.exec();

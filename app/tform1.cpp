@@ -20,7 +20,10 @@
 
 #include "catalogue/directorylister.h"
 #include "catalogue/folderscan.h"
+#include "app/platform/datafiles.h"
 #include "elidedbutton.h"
+#include "exportcontroller.h"
+#include "export/docxwriter.h"
 #include "fontsamplebutton.h"
 #include "greeting.h"
 #include "hinttracker.h"
@@ -109,7 +112,9 @@ void TForm1::FormCreate() {
     StatusBar1->adoptButton(dxTabSheet2->sobaka);
     StatusBar1->adoptButton(dxTabSheet2->sbHelp);
     dxPC->setTabVisible(1, false);
-    for (FontSampleButton* b : {dxTabSheet2->lFont1, dxTabSheet2->lFont2, dxTabSheet2->lFont3}) hintFont(b);
+    setupExport();
+    for (FontSampleButton* b : {dxTabSheet2->lFont1, dxTabSheet2->lFont2, dxTabSheet2->lFont3})
+        export_->hintFont(b);
     dxTabSheet1->Memo1->setAcceptDrops(true);
     TrackBar1Change();
     dxTabSheet1->chbMinClick();
@@ -134,6 +139,18 @@ void TForm1::setupList() {
     colours_ = new ListColours(page->swatches(), page->ColBox, page->GroupBox9, page, this);
     const std::vector<std::string> greeting = greetingLines();
     model_->setLines(greeting);
+}
+
+void TForm1::setupExport() {
+    const QString folder = options_.documentFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                             : options_.documentFolder;
+    const QString templatePath = options_.templatePath.isEmpty()
+                                     ? QString::fromStdString(findDataFile("title.docx"))
+                                     : options_.templatePath;
+    export_ = new ExportController(*this, docxBackend(), templatePath, folder + QStringLiteral("/temp.docx"));
+    connect(export_, &ExportController::runEnded, this, [this] {
+        if (closeAfterExport_) QTimer::singleShot(0, this, &QWidget::close);
+    });
 }
 
 void TForm1::registerFont() {
@@ -165,6 +182,14 @@ void TForm1::saveSettings() {
 void TForm1::closeEvent(QCloseEvent* event) {
     // A scan runs inside this window's event handling; it ends first, then
     // the window closes.
+    // An export pauses inside this window's event handling too: closing stops
+    // it with what was typed saved, then the window closes.
+    if (export_->running()) {
+        closeAfterExport_ = true;
+        export_->sbExitClick();
+        event->ignore();
+        return;
+    }
     if (scanRunning()) {
         closeAfterScan_ = true;
         if (activeScan_) activeScan_->stop();
@@ -202,6 +227,8 @@ void TForm1::FormKeyDown(Key key, Modifiers modifiers) {
     case KeyCommand::Rescan: Label1Click(); return;
     case KeyCommand::ShowScanPage: dxPC->setCurrentIndex(0); return;
     case KeyCommand::ShowExportPage: dxPC->setCurrentIndex(1); return;
+    case KeyCommand::Export: export_->sbExportClick(); return;
+    case KeyCommand::CloseWord: export_->sbExitClick(); return;
     default: Q_EMIT keyCommandRequested(command); return;
     }
 }
@@ -262,12 +289,6 @@ void TForm1::TrackBar1Change() {
     const int p = dxTabSheet2->TrackBar1->value();
     setWindowOpacity(p / 255.0);
     StatusBar1->setPanelText(1, p == 255 ? QString() : QString::number(p));
-}
-
-void TForm1::hintFont(FontSampleButton* button) {
-    const SampleFont f = button->sampleFont();
-    button->setTag(f.style & 15);
-    button->setStatusTip(QStringLiteral("Сменить. ") + f.face + QStringLiteral(", ") + QString::number(f.size));
 }
 
 }  // namespace sorvanto

@@ -21,6 +21,7 @@ namespace sorvanto {
 
 class CatalogueDelegate;
 class CatalogueModel;
+class ExportController;
 class FolderScan;
 class HintTracker;
 class KeyPreview;
@@ -29,6 +30,8 @@ class ListColours;
 struct StartupOptions {
     QString settingsPath;  // the settings file, read at start and written at close
     QString fontPath;      // the private font file, registered while the window lives
+    QString documentFolder;  // where an export saves its document ("temp.docx")
+    QString templatePath;    // the export's template; empty: "title.docx" where the program's files are
     UiServices services;   // empty members are filled with the desktop's own
 };
 
@@ -43,7 +46,6 @@ public:
     void Label1Click();
     void FormKeyDown(Key key, Modifiers modifiers);
     void TrackBar1Change();
-    void hintFont(FontSampleButton* button);
 
     // Whether a scan runs: exactly while the list is hidden.
     bool scanRunning() const;
@@ -51,6 +53,7 @@ public:
     CatalogueModel* catalogue() const { return model_; }
     CatalogueDelegate* listDelegate() const { return delegate_; }
     ListColours* listColours() const { return colours_; }
+    ExportController* exportController() const { return export_; }
     const QString& settingsPath() const { return options_.settingsPath; }
     const UiServices& services() const { return options_.services; }
     bool fontAdded() const { return fontAdded_; }
@@ -73,6 +76,7 @@ private:
     void FormClose();
     void FindFold(const QString& path);
     void setupList();
+    void setupExport();
     void loadSettings();
     void saveSettings();
     void registerFont();
@@ -82,11 +86,13 @@ private:
     CatalogueModel* model_;
     CatalogueDelegate* delegate_ = nullptr;
     ListColours* colours_ = nullptr;
+    ExportController* export_ = nullptr;
     KeyPreview* keyPreview_ = nullptr;
     HintTracker* hints_ = nullptr;
     TrackNaming naming_;
     FolderScan* activeScan_ = nullptr;
     bool closeAfterScan_ = false;
+    bool closeAfterExport_ = false;
     bool fontAdded_ = false;
     int fontId_ = -1;
 };

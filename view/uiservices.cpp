@@ -5,8 +5,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
+
+#include "fontchooser.h"
 
 namespace sorvanto {
 
@@ -22,11 +23,8 @@ UiServices UiServices::desktop(QWidget* parent) {
     s.chooseFolder = [parent](const QString& title, const QString& start) {
         return QFileDialog::getExistingDirectory(parent, title, start);
     };
-    s.chooseFont = [parent](const QFont& font, const QColor&) -> std::optional<std::pair<QFont, QColor>> {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, font, parent);
-        if (!ok) return std::nullopt;
-        return std::make_pair(chosen, QColor());
+    s.chooseFont = [parent](const QFont& font, ColourValue colour) {
+        return FontChooser::choose(parent, font, colour);
     };
     return s;
 }

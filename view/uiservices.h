@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "colourvalue.h"
+
 class QWidget;
 
 namespace sorvanto {
@@ -20,8 +22,9 @@ struct UiServices {
     std::function<void(const QUrl& url)> openUrl;
     // The folder chooser; an empty result means cancelled.
     std::function<QString(const QString& title, const QString& start)> chooseFolder;
-    // The font dialog; nullopt means cancelled. The colour travels beside the font.
-    std::function<std::optional<std::pair<QFont, QColor>>(const QFont&, const QColor&)> chooseFont;
+    // The font dialog with strike-out, underline and colour; nullopt means
+    // cancelled. The colour travels beside the font.
+    std::function<std::optional<std::pair<QFont, ColourValue>>(const QFont&, ColourValue)> chooseFont;
 
     // The real ones, with parent as the owner of the dialogs.
     static UiServices desktop(QWidget* parent);

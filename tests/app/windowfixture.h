@@ -25,6 +25,9 @@ public:
     const TempDir& dir() const { return dir_; }
     QStringList messages;
     QString chosenFolder;  // what the folder chooser answers; empty = cancel
+    std::optional<std::pair<QFont, ColourValue>> chosenFont;  // what the font dialog answers
+    QList<QUrl> opened;     // what was handed to the desktop
+    QString templatePath;   // empty: the shipped template
 
 private:
     TempDir dir_;
