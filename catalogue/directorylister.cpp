@@ -30,6 +30,7 @@ bool isDot(const char* name) {
 bool entryNameLess(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;  // names in one folder share long beginnings
         const unsigned char fa = folded(a[i]);
         const unsigned char fb = folded(b[i]);
         if (fa != fb) return fa < fb;
