@@ -47,7 +47,8 @@ std::string FileByteSource::read(std::uint64_t offset, std::size_t length) {
             headRead_ = true;
         }
         if (offset >= headLength_) return {};
-        return std::string(head_.data() + offset, std::min<std::size_t>(length, headLength_ - offset));
+        const std::size_t from = static_cast<std::size_t>(offset);
+        return std::string(head_.data() + from, std::min(length, headLength_ - from));
     }
     if (offset < farOffset_ || end > farOffset_ + far_.size()) {
         farOffset_ = offset - offset % kHeadSize;

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot open folder \"%s\"\n", argv[0], argv[1]);
         return 2;
     }
-    std::printf("folders %llu files %llu mp3 %llu bytes read %llu\n", totals.folders,
-                totals.files, totals.mp3, totals.bytes);
+    std::printf("folders %llu files %llu mp3 %llu bytes read %llu\n", totals.folders, totals.files,
+                totals.mp3, totals.bytes);
     return 0;
 }
