@@ -48,8 +48,10 @@ void sortEntries(std::vector<DirEntry>& entries) {
 namespace {
 
 // Hands every entry of the open folder fd to add, name and type, and closes fd.
+// False when the folder cannot be read at all; an error midway ends the
+// listing with the entries read so far.
 template <typename Add>
-void readEntries(int fd, Add add) {
+bool readEntries(int fd, Add add) {
 #if defined(__linux__)
     // Straight from the kernel: opening a DIR stream would look at the folder
     // twice more and allocate a buffer, for every folder of a walk.
@@ -69,11 +71,12 @@ void readEntries(int fd, Add add) {
     DIR* dir = ::fdopendir(fd);
     if (dir == nullptr) {
         closeFile(fd);
-        return;
+        return false;
     }
     while (const dirent* e = ::readdir(dir)) add(e->d_name, e->d_type);
     ::closedir(dir);
 #endif
+    return true;
 }
 
 }  // namespace
@@ -88,7 +91,7 @@ bool PosixDirectoryLister::list(const std::string& path, Listing& out) {
         return false;
     }
     out.identity = {static_cast<std::uint64_t>(self.st_dev), static_cast<std::uint64_t>(self.st_ino)};
-    readEntries(fd, [&](const char* name, unsigned char type) {
+    const bool read = readEntries(fd, [&](const char* name, unsigned char type) {
         if (isDot(name)) return;
         DirEntry entry{name, type == DT_DIR};
         // Links and file systems that give no type need a look at the target;
@@ -99,6 +102,7 @@ bool PosixDirectoryLister::list(const std::string& path, Listing& out) {
         }
         out.entries.push_back(std::move(entry));
     });
+    if (!read) return false;
     sortEntries(out.entries);
     return true;
 }

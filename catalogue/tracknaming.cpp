@@ -120,7 +120,7 @@ std::string CutNumber(std::string_view s, int n) {
 bool isMp3Name(std::string_view path) {
     if (path.size() < 4) return false;
     const char* end = path.data() + path.size();
-    // c | 0x20 is a lower-case letter only for that letter in either case.
+    // (c | 0x20) == 'm' holds for 'm' and 'M' and for no other byte.
     return end[-4] == '.' && (end[-3] | 0x20) == 'm' && (end[-2] | 0x20) == 'p' && end[-1] == '3';
 }
 
