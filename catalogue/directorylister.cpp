@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "fileaccess.h"
@@ -29,6 +30,7 @@ bool isDot(const char* name) {
 bool entryNameLess(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;  // names in one folder share long beginnings
         const unsigned char fa = folded(a[i]);
         const unsigned char fb = folded(b[i]);
         if (fa != fb) return fa < fb;
@@ -43,6 +45,42 @@ void sortEntries(std::vector<DirEntry>& entries) {
               [](const DirEntry& x, const DirEntry& y) { return entryNameLess(x.name, y.name); });
 }
 
+namespace {
+
+// Hands every entry of the open folder fd to add, name and type, and closes fd.
+// False when the folder cannot be read at all; an error midway ends the
+// listing with the entries read so far.
+template <typename Add>
+bool readEntries(int fd, Add add) {
+#if defined(__linux__)
+    // Straight from the kernel: opening a DIR stream would look at the folder
+    // twice more and allocate a buffer, for every folder of a walk.
+    alignas(dirent64) char buffer[32 * 1024];
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t pos = 0; pos < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer + pos);
+            add(e->d_name, e->d_type);
+            pos += e->d_reclen;
+        }
+    }
+    closeFile(fd);
+#else
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        closeFile(fd);
+        return false;
+    }
+    while (const dirent* e = ::readdir(dir)) add(e->d_name, e->d_type);
+    ::closedir(dir);
+#endif
+    return true;
+}
+
+}  // namespace
+
 bool PosixDirectoryLister::list(const std::string& path, Listing& out) {
     out.entries.clear();
     const int fd = openDirectory(path);
@@ -53,23 +91,18 @@ bool PosixDirectoryLister::list(const std::string& path, Listing& out) {
         return false;
     }
     out.identity = {static_cast<std::uint64_t>(self.st_dev), static_cast<std::uint64_t>(self.st_ino)};
-    DIR* dir = ::fdopendir(fd);
-    if (dir == nullptr) {
-        closeFile(fd);
-        return false;
-    }
-    while (const dirent* e = ::readdir(dir)) {
-        if (isDot(e->d_name)) continue;
-        DirEntry entry{e->d_name, e->d_type == DT_DIR};
+    const bool read = readEntries(fd, [&](const char* name, unsigned char type) {
+        if (isDot(name)) return;
+        DirEntry entry{name, type == DT_DIR};
         // Links and file systems that give no type need a look at the target;
         // a link to a folder is a folder, a broken link is a file.
-        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+        if (type == DT_LNK || type == DT_UNKNOWN) {
             struct stat st {};
-            entry.isDirectory = ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+            entry.isDirectory = ::fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
         out.entries.push_back(std::move(entry));
-    }
-    ::closedir(dir);
+    });
+    if (!read) return false;
     sortEntries(out.entries);
     return true;
 }

@@ -51,7 +51,7 @@ int openPath(const std::string& path, int flags) {
 
 }  // namespace
 
-int openRegularFile(const std::string& path) {
+int openRegularFile(const std::string& path, std::uint64_t* size) {
     // O_NONBLOCK: a FIFO named like an MP3 must not stop the scan.
     const int fd = openPath(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
@@ -60,6 +60,7 @@ int openRegularFile(const std::string& path) {
         ::close(fd);
         return -1;
     }
+    if (size != nullptr) *size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
     return fd;
 }
 

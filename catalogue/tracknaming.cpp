@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "bytesource.h"
 #include "catalogueline.h"
+#include "fileaccess.h"
 #include "tagreader.h"
 #include "textutil.h"
 
@@ -64,6 +66,29 @@ std::size_t cutAfterLeadingNumber(std::string_view s, char c, std::size_t limit)
     return isNumber(trimmed(s.substr(0, i))) ? p : 0;
 }
 
+// ReadTag, with the size the opening learnt handed to the reader rather than
+// asked for a second time: one system call less on every file of a scan.
+bool readTag(const std::string& path, int mode, TID3Tag& tag) {
+    tag = TID3Tag{};
+    std::uint64_t size = 0;
+    struct OpenFile {
+        int fd;
+        ~OpenFile() { closeFile(fd); }
+    } file{openRegularFile(path, &size)};
+    if (file.fd < 0) return false;
+    FileByteSource source(file.fd, size);
+    ReadTagFrom(source, mode, tag);
+    return true;
+}
+
+// A tag text as a name shows it: trimmed, its first letter raised; empty when
+// the tag gives nothing.
+std::string shownTagText(std::string_view text) {
+    std::string shown = trimmed(text);
+    if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') shown = capitalised(shown);
+    return shown;
+}
+
 }  // namespace
 
 std::string ArtistFromName(std::string& working) {
@@ -93,34 +118,42 @@ std::string CutNumber(std::string_view s, int n) {
 }
 
 bool isMp3Name(std::string_view path) {
-    return path.size() >= 4 && upperAscii(path.substr(path.size() - 4)) == ".MP3";
+    if (path.size() < 4) return false;
+    const char* end = path.data() + path.size();
+    // (c | 0x20) == 'm' holds for 'm' and 'M' and for no other byte.
+    return end[-4] == '.' && (end[-3] | 0x20) == 'm' && (end[-2] | 0x20) == 'p' && end[-1] == '3';
 }
 
 std::optional<std::string> trackName(const std::string& path, const NamingOptions& options,
                                      const TagReader& reader) {
     if (!isMp3Name(path)) return std::nullopt;
     const std::string_view fileName = lastPathComponent(path);
-    const std::string baseName(fileName.substr(0, fileName.size() - std::min<std::size_t>(4, fileName.size())));
-    std::string working = baseName;
+    const std::string_view baseName =
+        fileName.substr(0, fileName.size() - std::min<std::size_t>(4, fileName.size()));
     std::string result;
 
     TID3Tag tag;
-    if (options.source == SourceFileName) {
-        result = baseName;
-    } else if (reader ? reader(path, options.source, tag) : ReadTag(path, options.source, tag)) {
+    if (options.source != SourceFileName &&
+        (reader ? reader(path, options.source, tag) : readTag(path, options.source, tag))) {
+        std::string working(baseName);
         std::string artist;
         if (options.artist) {
-            const std::string fromTag = trimmed(tag.Artist);
-            artist = fromTag.empty() ? ArtistFromName(working) : capitalised(fromTag);
+            artist = shownTagText(tag.Artist);
+            if (artist.empty()) artist = ArtistFromName(working);
         }
         if (options.title) {
-            const std::string fromTag = trimmed(tag.Title);
-            const std::string title = fromTag.empty() ? TitleFromName(working) : capitalised(fromTag);
-            if (title.empty()) result = working;
-            else if (artist.empty()) result = title;
-            else result = artist + " - " + title;
+            std::string title = shownTagText(tag.Title);
+            if (title.empty()) title = TitleFromName(working);
+            if (title.empty()) {
+                result = std::move(working);
+            } else if (artist.empty()) {
+                result = std::move(title);
+            } else {
+                result.reserve(artist.size() + 3 + title.size());
+                result.append(artist).append(" - ").append(title);
+            }
         } else {
-            result = artist;
+            result = std::move(artist);
         }
     }
     if (result.empty()) result = baseName;

@@ -50,6 +50,23 @@ bool parseInt(const std::string& text, int& value) {
     return true;
 }
 
+// A catalogue of a large collection has a hundred thousand lines: they go out
+// in large pieces rather than through the stream one by one.
+void writeLines(std::ostream& out, const CatalogueList& list, char end) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string piece;
+    piece.reserve(kPiece);
+    for (const std::string& line : list.lines()) {
+        piece += line;
+        piece += end;
+        if (piece.size() >= kPiece) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            piece.clear();
+        }
+    }
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+}
+
 }  // namespace
 
 bool takeNamingOption(const std::vector<std::string>& args, std::size_t& i, NamingOptions& naming,
@@ -140,11 +157,7 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     if (text) {
         out << notepadText(list);
     } else {
-        const char end = nulEnded ? '\0' : '\n';
-        for (const std::string& line : list.lines()) {
-            out.write(line.data(), static_cast<std::streamsize>(line.size()));
-            out.put(end);
-        }
+        writeLines(out, list, nulEnded ? '\0' : '\n');
     }
     out.flush();
     return out ? kExitOk : kExitFailure;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -156,6 +157,29 @@ TEST(FolderScan, TreesDeeperThanThePathLimitAreWalkedWhole) {
     TID3Tag tag;
     EXPECT_TRUE(ReadTag(std::string(pathPart(list.at(3000))), SourceId3v1, tag));
     EXPECT_EQ(tag.Title, "Bottom");
+}
+
+// More entries than the kernel hands out in one piece: none may be lost or
+// doubled where one piece ends and the next begins.
+TEST(PosixDirectoryLister, ListsALargeFolderWhole) {
+    test::TempDir dir;
+    std::vector<std::string> names;
+    for (int i = 2999; i >= 0; --i) {
+        names.push_back("Track " + std::to_string(i + 10000) + " - a name long enough for many reads.mp3");
+        dir.write(names.back(), "");
+    }
+    dir.mkdir("Sub folder");
+    names.push_back("Sub folder");
+    std::sort(names.begin(), names.end(), entryNameLess);
+    PosixDirectoryLister lister;
+    Listing listing;
+    ASSERT_TRUE(lister.list(dir.path(), listing));
+    std::vector<std::string> listed;
+    for (const DirEntry& e : listing.entries) {
+        listed.push_back(e.name);
+        EXPECT_EQ(e.isDirectory, e.name == "Sub folder") << e.name;
+    }
+    EXPECT_EQ(listed, names);
 }
 
 TEST(FolderScan, EntriesSortCaseBlindByUnsignedBytes) {
