@@ -46,12 +46,15 @@ void ReadTagFrom(ByteSource& source, int mode, TID3Tag& tag) {
 
 bool ReadTag(const std::string& path, int mode, TID3Tag& tag) {
     tag = TID3Tag{};
+    // The size the opening learnt goes to the reader rather than being asked
+    // for again: one system call less on every file of a scan.
+    std::uint64_t size = 0;
     struct OpenFile {
         int fd;
         ~OpenFile() { closeFile(fd); }
-    } file{openRegularFile(path)};
+    } file{openRegularFile(path, &size)};
     if (file.fd < 0) return false;
-    FileByteSource source(file.fd);
+    FileByteSource source(file.fd, size);
     ReadTagFrom(source, mode, tag);
     return true;
 }

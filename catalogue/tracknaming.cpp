@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "bytesource.h"
 #include "catalogueline.h"
-#include "fileaccess.h"
 #include "tagreader.h"
 #include "textutil.h"
 
@@ -66,21 +64,6 @@ std::size_t cutAfterLeadingNumber(std::string_view s, char c, std::size_t limit)
     return isNumber(trimmed(s.substr(0, i))) ? p : 0;
 }
 
-// ReadTag, with the size the opening learnt handed to the reader rather than
-// asked for a second time: one system call less on every file of a scan.
-bool readTag(const std::string& path, int mode, TID3Tag& tag) {
-    tag = TID3Tag{};
-    std::uint64_t size = 0;
-    struct OpenFile {
-        int fd;
-        ~OpenFile() { closeFile(fd); }
-    } file{openRegularFile(path, &size)};
-    if (file.fd < 0) return false;
-    FileByteSource source(file.fd, size);
-    ReadTagFrom(source, mode, tag);
-    return true;
-}
-
 // A tag text as a name shows it: trimmed, its first letter raised; empty when
 // the tag gives nothing.
 std::string shownTagText(std::string_view text) {
@@ -134,7 +117,7 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
 
     TID3Tag tag;
     if (options.source != SourceFileName &&
-        (reader ? reader(path, options.source, tag) : readTag(path, options.source, tag))) {
+        (reader ? reader(path, options.source, tag) : ReadTag(path, options.source, tag))) {
         std::string working(baseName);
         std::string artist;
         if (options.artist) {

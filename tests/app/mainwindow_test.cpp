@@ -190,9 +190,9 @@ void MainWindowTest::keysReachTheirCommands() {
     QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_F1);
     QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_2);
     QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_Return);
-    QCOMPARE(forwarded.size(), 2);
+    QCOMPARE(forwarded.size(), 1);
     QCOMPARE(forwarded.at(0).at(0).value<KeyCommand>(), KeyCommand::Help);
-    QCOMPARE(forwarded.at(1).at(0).value<KeyCommand>(), KeyCommand::Export);
+    QCOMPARE(f.opened.size(), 1);  // Enter in the separator field exported
 
     f.chosenFolder.clear();
     QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_1);
