@@ -121,7 +121,6 @@ void TForm2::showOver(QWidget* mainWindow, QTimer* bannerTimer) {
     // Modal without a nested event loop: what follows the closing runs when
     // the window reports it has finished.
     show();
-    raise();
     activateWindow();
     Memo1->setFocus();
 }
