@@ -14,7 +14,9 @@ public:
 
     explicit ColourDice(std::uint32_t seed) : engine_(seed) {}
     // A number from 0 up to, not including, kLimit.
-    std::uint32_t operator()() { return std::uniform_int_distribution<std::uint32_t>(0, kLimit - 1)(engine_); }
+    std::uint32_t operator()() {
+        return std::uniform_int_distribution<std::uint32_t>(0, kLimit - 1)(engine_);
+    }
 
 private:
     std::mt19937 engine_;

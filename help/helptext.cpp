@@ -20,7 +20,8 @@ std::optional<QString> readHelpText(const QString& path, QString& error) {
         error = QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString());
         return std::nullopt;
     }
-    QString text = displayText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QString text =
+        displayText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }

@@ -75,14 +75,17 @@ QUrl InfoPanel::mailUrl() {
 }
 
 // The desktop needs a scheme to know what opens a web address.
-QUrl InfoPanel::siteUrl() { return QUrl(QStringLiteral("https://") + fromUtf8(kMakerSite)); }
+QUrl InfoPanel::siteUrl() {
+    return QUrl(QStringLiteral("https://") + fromUtf8(kMakerSite));
+}
 
 void InfoPanel::Timer1Timer() {
     // Switched off, the banner still makes this one step.
     if (banner_.off) c_.Timer1->stop();
     const QString text = bannerText();
     banner_.offset = nextBannerOffset(banner_.offset, static_cast<int>(text.size()));
-    const BannerBounce b = bounceBanner(c_.txt->y(), banner_.step, c_.gbInfo->height(), c_.txt->height());
+    const BannerBounce b =
+        bounceBanner(c_.txt->y(), banner_.step, c_.gbInfo->height(), c_.txt->height());
     c_.txt->move(c_.txt->x(), b.top);
     banner_.step = b.step;
     const BannerSlice shown = bannerSlice(banner_.offset, static_cast<int>(text.size()));
@@ -102,7 +105,9 @@ void InfoPanel::txtDblClick() {
 }
 
 // The main window follows the pointer from here until the button is let go.
-void InfoPanel::txtMouseDown(QEvent* press) { drag_.handle(press); }
+void InfoPanel::txtMouseDown(QEvent* press) {
+    drag_.handle(press);
+}
 
 void InfoPanel::dxPCChange() {
     // sbExport's state is read now: an export hides it while it runs.
@@ -113,9 +118,13 @@ void InfoPanel::dxPCChange() {
     }
 }
 
-void InfoPanel::sobakaClick() { openUrl_(mailUrl()); }
+void InfoPanel::sobakaClick() {
+    openUrl_(mailUrl());
+}
 
-void InfoPanel::Label2Click() { openUrl_(siteUrl()); }
+void InfoPanel::Label2Click() {
+    openUrl_(siteUrl());
+}
 
 void InfoPanel::Label2MouseMove() {
     setLinkColour(randomColour());
@@ -128,7 +137,9 @@ void InfoPanel::GroupBox5MouseMove() {
     setLinkStyle(false);
 }
 
-QColor InfoPanel::randomColour() { return toQColor(random_()); }
+QColor InfoPanel::randomColour() {
+    return toQColor(random_());
+}
 
 void InfoPanel::setLinkColour(const QColor& colour) {
     QPalette p = c_.Label2->palette();

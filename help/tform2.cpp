@@ -29,7 +29,9 @@ constexpr int kSignatureTimerMs = 50;
 }  // namespace
 
 TForm2::TForm2(HelpWindowOptions options, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), options_(std::move(options)), drag_(this) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      options_(std::move(options)),
+      drag_(this) {
     if (!options_.locate) options_.locate = locateHelpFile;
     build();
     FormCreate();
@@ -132,7 +134,9 @@ void TForm2::afterClose() {
     if (bannerTimer_) bannerTimer_->start();
 }
 
-void TForm2::FormCreate() { loadText(QStringLiteral(" Немного помощи "), QStringLiteral("Help.txt")); }
+void TForm2::FormCreate() {
+    loadText(QStringLiteral(" Немного помощи "), QStringLiteral("Help.txt"));
+}
 
 void TForm2::SpeedButton2Click() {
     loadText(QStringLiteral(" Чуть чуть истории "), QStringLiteral("History.txt"));
@@ -162,11 +166,13 @@ void TForm2::GroupBox1Click() {
 }
 
 void TForm2::lDaleeMouseMove() {
-    if (const std::optional<std::uint32_t> colour = positionColour(x(), y())) setGroupColour(*colour);
+    if (const std::optional<std::uint32_t> colour = positionColour(x(), y()))
+        setGroupColour(*colour);
 }
 
 void TForm2::tHelpTimer() {
-    const SignatureSlide next = slideSignature(lDalee->x(), signatureStep_, width(), lDalee->width());
+    const SignatureSlide next =
+        slideSignature(lDalee->x(), signatureStep_, width(), lDalee->width());
     lDalee->move(next.left, lDalee->y());
     signatureStep_ = next.step;
 }

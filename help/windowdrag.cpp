@@ -11,20 +11,20 @@ namespace sorvanto {
 
 bool WindowDrag::handle(QEvent* event) {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        press(*static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseMove:
-        if (state_ == State::Idle) return false;
-        move(*static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (state_ == State::Idle) return false;
-        state_ = State::Idle;
-        return true;
-    default:
-        return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            press(*static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseMove:
+            if (state_ == State::Idle) return false;
+            move(*static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (state_ == State::Idle) return false;
+            state_ = State::Idle;
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -109,7 +109,8 @@ void HelpRulesTest::placement_data() {
 void HelpRulesTest::placement() {
     QFETCH(QRect, main);
     QFETCH(QPoint, expected);
-    const HelpPosition at = helpPlacement(main.x(), main.y(), main.width(), main.height(), 592, 319);
+    const HelpPosition at =
+        helpPlacement(main.x(), main.y(), main.width(), main.height(), 592, 319);
     QCOMPARE(QPoint(at.left, at.top), expected);
 }
 
@@ -175,8 +176,8 @@ void HelpRulesTest::diceStaysBelowTheLimitAndFollowsItsSeed() {
 void HelpRulesTest::helpText_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("utf-8 with CR LF") << QByteArray("Справка\r\nвторая\r\n")
-                                      << QStringLiteral("Справка\nвторая\n");
+    QTest::newRow("utf-8 with CR LF")
+        << QByteArray("Справка\r\nвторая\r\n") << QStringLiteral("Справка\nвторая\n");
     QTest::newRow("utf-8 with LF") << QByteArray("a\nб") << QStringLiteral("a\nб");
     // "Привет" in Windows-1251, which is not valid UTF-8.
     QTest::newRow("windows-1251") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2\r\n")
@@ -187,7 +188,8 @@ void HelpRulesTest::helpText_data() {
 void HelpRulesTest::helpText() {
     QFETCH(QByteArray, bytes);
     test::TempDir dir;
-    const std::string path = dir.write("Help.txt", std::string_view(bytes.constData(), bytes.size()));
+    const std::string path =
+        dir.write("Help.txt", std::string_view(bytes.constData(), bytes.size()));
     QString error;
     const std::optional<QString> text = readHelpText(QString::fromStdString(path), error);
     QVERIFY(text.has_value());

@@ -49,11 +49,14 @@ void openHelp(TForm1& w) {
 
 void sendMouse(QWidget* to, QEvent::Type type, QPoint local, Qt::MouseButtons held) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(local), QPointF(to->mapToGlobal(local)), button, held, Qt::NoModifier);
+    QMouseEvent event(type, QPointF(local), QPointF(to->mapToGlobal(local)), button, held,
+                      Qt::NoModifier);
     QApplication::sendEvent(to, &event);
 }
 
-QColor groupColour(const TForm2& help) { return help.GroupBox1->palette().color(QPalette::Window); }
+QColor groupColour(const TForm2& help) {
+    return help.GroupBox1->palette().color(QPalette::Window);
+}
 
 }  // namespace
 
@@ -235,7 +238,8 @@ void HelpWindowTest::aMissingTextIsReportedAndTheWindowGoesOn() {
     const QString folder = QString::fromStdString(dir.path());
     TForm2 help({[&](const QString& text) { messages << text; },
                  [&](const QString& name) { return folder + u'/' + name; }});
-    const QString expected = QStringLiteral("Cannot open file \"%1/%2\". No such file or directory");
+    const QString expected =
+        QStringLiteral("Cannot open file \"%1/%2\". No such file or directory");
     QCOMPARE(messages, QStringList{expected.arg(folder, QStringLiteral("Help.txt"))});
     QCOMPARE(help.GroupBox1->title(), QStringLiteral(" Немного помощи "));
     QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("Memo1"));

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void aDoubleClickRestartsItAgainstTheTabRule();
     void theHelpWindowLetsAStoppedBannerStopItselfAgain();
     void theBounceStaysInsideItsBoxAtTheSmallestWindow();
+    void aBannerRunningBeforeTheExportPageWasShownStaysInItsBox();
     void dragByTheBannerMovesTheMainWindow();
     void mailAndWebGoToTheDesktop();
     void linkHover();
@@ -35,13 +36,18 @@ private Q_SLOTS:
 
 namespace {
 
-QString caption(TForm1& w) { return w.dxTabSheet2->txt->text(); }
+QString caption(TForm1& w) {
+    return w.dxTabSheet2->txt->text();
+}
 
-QColor inkOf(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor inkOf(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
 
 void sendMouse(QWidget* to, QEvent::Type type, QPoint local, Qt::MouseButtons held) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(local), QPointF(to->mapToGlobal(local)), button, held, Qt::NoModifier);
+    QMouseEvent event(type, QPointF(local), QPointF(to->mapToGlobal(local)), button, held,
+                      Qt::NoModifier);
     QApplication::sendEvent(to, &event);
 }
 
@@ -194,6 +200,25 @@ void InfoPanelTest::theBounceStaysInsideItsBoxAtTheSmallestWindow() {
     QCOMPARE(txt->x() + txt->width(), box->width() - 3);
 }
 
+void InfoPanelTest::aBannerRunningBeforeTheExportPageWasShownStaysInItsBox() {
+    // The help window closing starts the banner on the scan page, before the
+    // export page has ever been laid out.
+    test::PanelWindow f;
+    TForm1& w = f.form();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.sbHelpClick();
+    w.Form2->FormKeyDown();
+    QVERIFY(w.Timer1->isActive());
+    for (int i = 0; i < 317; ++i) w.infoPanel()->Timer1Timer();
+    f.scanOneTrack();
+    w.dxPC->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QLabel* txt = w.dxTabSheet2->txt;
+    QVERIFY(txt->y() >= 0);
+    QVERIFY(txt->y() + txt->height() <= w.dxTabSheet2->gbInfo->height());
+}
+
 void InfoPanelTest::dragByTheBannerMovesTheMainWindow() {
     test::PanelWindow f("[SCR]\nleft=100\ntop=100\n");
     TForm1& w = f.form();
@@ -223,7 +248,8 @@ void InfoPanelTest::mailAndWebGoToTheDesktop() {
     QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
     QCOMPARE(mail.path(), QStringLiteral("Sorvanto <sorvanto@example.org>"));
     QCOMPARE(mail.query(), QStringLiteral("Subject=Sorvanto"));
-    QCOMPARE(mail.toEncoded(), QByteArray("mailto:Sorvanto%20%3Csorvanto@example.org%3E?Subject=Sorvanto"));
+    QCOMPARE(mail.toEncoded(),
+             QByteArray("mailto:Sorvanto%20%3Csorvanto@example.org%3E?Subject=Sorvanto"));
     QCOMPARE(f.opened.at(1), QUrl(QStringLiteral("https://sorvanto.example.org")));
     QCOMPARE(w.dxTabSheet2->Label2->text(), QStringLiteral("sorvanto.example.org"));
     QCOMPARE(w.dxTabSheet2->Memo2->document()->blockCount(), 5);
