@@ -21,6 +21,8 @@
 #include "catalogue/directorylister.h"
 #include "catalogue/folderscan.h"
 #include "app/platform/datafiles.h"
+#include "help/infopanel.h"
+#include "help/tform2.h"
 #include "elidedbutton.h"
 #include "exportcontroller.h"
 #include "export/docxwriter.h"
@@ -68,6 +70,7 @@ TForm1::TForm1(StartupOptions options, QWidget* parent)
       naming_(model_->list()) {
     fillMissing(options_.services, this);
     FormCreate();
+    Form2 = new TForm2({options_.services.message, {}}, this);
 }
 
 TForm1::~TForm1() {
@@ -128,6 +131,14 @@ void TForm1::FormCreate() {
         this, [this](const QString& hint) { StatusBar1->setPanelText(0, hint); },
         [this] { return scanRunning(); }, this);
     qApp->installEventFilter(hints_);
+    ExportPage* p = dxTabSheet2;
+    info_ = new InfoPanel({this, dxPC, Timer1, p->sbExport, p->gbInfo, p->txt, p->sobaka, p->GroupBox5,
+                           p->Label2, p->Memo2},
+                          options_.services.openUrl, this);
+    connect(p->sbHelp, &QToolButton::clicked, this, &TForm1::sbHelpClick);
+    connect(this, &TForm1::keyCommandRequested, this, [this](KeyCommand c) {
+        if (c == KeyCommand::Help) sbHelpClick();
+    });
 }
 
 void TForm1::setupList() {
@@ -290,5 +301,7 @@ void TForm1::TrackBar1Change() {
     setWindowOpacity(p / 255.0);
     StatusBar1->setPanelText(1, p == 255 ? QString() : QString::number(p));
 }
+
+void TForm1::sbHelpClick() { Form2->showOver(this, Timer1); }
 
 }  // namespace sorvanto

@@ -24,8 +24,10 @@ class CatalogueModel;
 class ExportController;
 class FolderScan;
 class HintTracker;
+class InfoPanel;
 class KeyPreview;
 class ListColours;
+class TForm2;
 
 struct StartupOptions {
     QString settingsPath;  // the settings file, read at start and written at close
@@ -46,6 +48,7 @@ public:
     void Label1Click();
     void FormKeyDown(Key key, Modifiers modifiers);
     void TrackBar1Change();
+    void sbHelpClick();
 
     // Whether a scan runs: exactly while the list is hidden.
     bool scanRunning() const;
@@ -57,12 +60,14 @@ public:
     const QString& settingsPath() const { return options_.settingsPath; }
     const UiServices& services() const { return options_.services; }
     bool fontAdded() const { return fontAdded_; }
+    InfoPanel* infoPanel() const { return info_; }
 
     QTabWidget* dxPC;
     ScanPage* dxTabSheet1;
     ExportPage* dxTabSheet2;
     StatusStrip* StatusBar1;
     QTimer* Timer1;
+    TForm2* Form2 = nullptr;
 
 Q_SIGNALS:
     // A command reached by a key that belongs to the editing, export or help parts.
@@ -89,6 +94,7 @@ private:
     ExportController* export_ = nullptr;
     KeyPreview* keyPreview_ = nullptr;
     HintTracker* hints_ = nullptr;
+    InfoPanel* info_ = nullptr;
     TrackNaming naming_;
     FolderScan* activeScan_ = nullptr;
     bool closeAfterScan_ = false;

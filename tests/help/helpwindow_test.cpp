@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "help/helptext.h"
+#include "help/tform2.h"
+#include "panelwindow.h"
+#include "view/colourvalue.h"
+
+namespace sorvanto {
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void f1OpensItOverTheCentreAndTheBannerRests();
+    void anyKeyCloses_data();
+    void anyKeyCloses();
+    void theLastTextChosenIsShownAgain();
+    void aClickOnTheSignatureCloses();
+    void pressingInTheTextMovesTheWindowAndSelectsNothing();
+    void theSignatureColoursTheGroupByPosition();
+    void theSignatureSlidesOnlyWhileOpen();
+    void aMissingTextIsReportedAndTheWindowGoesOn();
+};
+
+namespace {
+
+// The window of the design example: at 100, 100, 581 x 409.
+const std::string kDesignBounds = "[SCR]\nleft=100\ntop=100\nheight=409\nwidth=581\n";
+
+QString shippedText(const char* name) {
+    QString error;
+    return readHelpText(locateHelpFile(QString::fromLatin1(name)), error).value_or(error);
+}
+
+void openHelp(TForm1& w) {
+    w.sbHelpClick();
+    QVERIFY(w.Form2->isVisible());
+}
+
+void sendMouse(QWidget* to, QEvent::Type type, QPoint local, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(local), QPointF(to->mapToGlobal(local)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+}
+
+QColor groupColour(const TForm2& help) {
+    return help.GroupBox1->palette().color(QPalette::Window);
+}
+
+}  // namespace
+
+void HelpWindowTest::f1OpensItOverTheCentreAndTheBannerRests() {
+    test::PanelWindow f(kDesignBounds);
+    TForm1& w = f.form();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect outer = w.frameGeometry();
+    QCOMPARE(outer.topLeft(), QPoint(100, 100));
+    f.scanOneTrack();
+    w.dxPC->setCurrentIndex(1);
+    QVERIFY(w.Timer1->isActive());
+
+    QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_F1);
+    TForm2* help = w.Form2;
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowModality(), Qt::ApplicationModal);
+    // Over the centre of the main window's outer bounds, 10 pixels low.
+    const QPoint centre(outer.x() + outer.width() / 2, outer.y() + outer.height() / 2);
+    QCOMPARE(help->geometry(), QRect(centre.x() - 296, centre.y() - 159 + 10, 592, 319));
+    QCOMPARE(help->windowOpacity(), 233 / 255.0);
+    QVERIFY(help->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!w.Timer1->isActive());
+    QVERIFY(help->tHelp->isActive());
+    QCOMPARE(help->GroupBox1->title(), QStringLiteral(" Немного помощи "));
+    QCOMPARE(help->Memo1->toPlainText(), shippedText("Help.txt"));
+
+    QTest::keyClick(help->Memo1, Qt::Key_Space);
+    QVERIFY(!help->isVisible());
+    QVERIFY(!help->tHelp->isActive());
+    QVERIFY(w.Timer1->isActive());
+}
+
+void HelpWindowTest::anyKeyCloses_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("letter") << int(Qt::Key_A) << "text";
+    QTest::newRow("arrow down") << int(Qt::Key_Down) << "text";
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << "text";
+    QTest::newRow("shift alone") << int(Qt::Key_Shift) << "text";
+    QTest::newRow("control alone") << int(Qt::Key_Control) << "text";
+    QTest::newRow("tab") << int(Qt::Key_Tab) << "text";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << "text";
+    QTest::newRow("enter") << int(Qt::Key_Return) << "window";
+    QTest::newRow("f1") << int(Qt::Key_F1) << "window";
+    QTest::newRow("arrow up at the scroll bar") << int(Qt::Key_Up) << "scroll bar";
+}
+
+void HelpWindowTest::anyKeyCloses() {
+    QFETCH(int, key);
+    QFETCH(QString, target);
+    test::PanelWindow f;
+    TForm1& w = f.form();
+    openHelp(w);
+    TForm2* help = w.Form2;
+    const int firstLine = help->Memo1->verticalScrollBar()->value();
+    QWidget* to = target == u"text"     ? static_cast<QWidget*>(help->Memo1)
+                  : target == u"window" ? static_cast<QWidget*>(help)
+                                        : help->Memo1->verticalScrollBar();
+    QTest::keyClick(to, Qt::Key(key));
+    QVERIFY(!help->isVisible());
+    QCOMPARE(help->Memo1->verticalScrollBar()->value(), firstLine);  // the key did nothing else
+    // The banner timer comes back whichever page is on show.
+    QVERIFY(w.Timer1->isActive());
+}
+
+void HelpWindowTest::theLastTextChosenIsShownAgain() {
+    test::PanelWindow f;
+    TForm1& w = f.form();
+    TForm2* help = w.Form2;
+    QTest::mouseClick(w.dxTabSheet2->sbHelp, Qt::LeftButton);
+    QVERIFY(help->isVisible());
+    QTest::mouseClick(help->SpeedButton3, Qt::LeftButton);
+    QCOMPARE(help->GroupBox1->title(), QStringLiteral(" Ну и пару слов О "));
+    QCOMPARE(help->Memo1->toPlainText(), shippedText("About.txt"));
+    QTest::keyClick(help->Memo1, Qt::Key_X);
+    QVERIFY(!help->isVisible());
+
+    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->GroupBox1->title(), QStringLiteral(" Ну и пару слов О "));
+    QCOMPARE(help->Memo1->toPlainText(), shippedText("About.txt"));
+    QTest::mouseClick(help->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(help->GroupBox1->title(), QStringLiteral(" Чуть чуть истории "));
+    QCOMPARE(help->Memo1->toPlainText(), shippedText("History.txt"));
+    QTest::mouseClick(help->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(help->GroupBox1->title(), QStringLiteral(" Немного помощи "));
+    QCOMPARE(help->Memo1->toPlainText(), shippedText("Help.txt"));
+    QVERIFY(help->isVisible());  // the buttons do not close it
+    QVERIFY(f.messages.isEmpty());
+}
+
+void HelpWindowTest::aClickOnTheSignatureCloses() {
+    test::PanelWindow f;
+    TForm1& w = f.form();
+    openHelp(w);
+    QTest::mouseClick(w.Form2->lDalee, Qt::LeftButton);
+    QVERIFY(!w.Form2->isVisible());
+    QVERIFY(w.Timer1->isActive());
+}
+
+void HelpWindowTest::pressingInTheTextMovesTheWindowAndSelectsNothing() {
+    test::PanelWindow f(kDesignBounds);
+    TForm1& w = f.form();
+    openHelp(w);
+    TForm2* help = w.Form2;
+    QWidget* text = help->Memo1->viewport();
+    const QPoint start = help->pos();
+    sendMouse(text, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);
+    sendMouse(text, QEvent::MouseMove, {60, 45}, Qt::LeftButton);
+    sendMouse(text, QEvent::MouseButtonRelease, {60, 45}, Qt::NoButton);
+    QCOMPARE(help->pos(), start + QPoint(40, 25));
+    QVERIFY(!help->Memo1->textCursor().hasSelection());
+
+    // A double-click does not pick a word either, and a move after the
+    // release no longer drags.
+    sendMouse(text, QEvent::MouseButtonDblClick, {30, 10}, Qt::LeftButton);
+    sendMouse(text, QEvent::MouseButtonRelease, {30, 10}, Qt::NoButton);
+    sendMouse(text, QEvent::MouseMove, {90, 90}, Qt::NoButton);
+    QVERIFY(!help->Memo1->textCursor().hasSelection());
+    QCOMPARE(help->pos(), start + QPoint(40, 25));
+    QVERIFY(help->isVisible());
+}
+
+void HelpWindowTest::theSignatureColoursTheGroupByPosition() {
+    test::PanelWindow f;
+    TForm1& w = f.form();
+    openHelp(w);
+    TForm2* help = w.Form2;
+    QCOMPARE(groupColour(*help), toQColor(clMoneyGreen));
+    help->move(94, 155);
+    sendMouse(help->lDalee, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    QCOMPARE(groupColour(*help), toQColor(94 * 100 + 155));
+    QVERIFY(help->isVisible());
+    help->move(300, 7);
+    sendMouse(help->lDalee, QEvent::MouseMove, {3, 4}, Qt::NoButton);
+    QCOMPARE(groupColour(*help), toQColor(300 * 100 + 7));
+
+    // Dragged past the left edge of the screen, it keeps the colour it has.
+    help->move(-40, 155);
+    sendMouse(help->lDalee, QEvent::MouseMove, {4, 3}, Qt::NoButton);
+    QCOMPARE(groupColour(*help), toQColor(300 * 100 + 7));
+
+    help->GroupBox1Click();
+    openHelp(w);
+    QCOMPARE(groupColour(*help), toQColor(clMoneyGreen));
+}
+
+void HelpWindowTest::theSignatureSlidesOnlyWhileOpen() {
+    test::PanelWindow f;
+    TForm1& w = f.form();
+    TForm2* help = w.Form2;
+    QLabel* signature = help->lDalee;
+    QCOMPARE(signature->pos(), QPoint(4, 294));
+    openHelp(w);
+    QTRY_VERIFY(signature->x() > 4);
+    QCOMPARE(help->signatureStep(), 2);
+    help->FormKeyDown();
+    const int left = signature->x();
+    QTest::qWait(120);
+    QCOMPARE(signature->x(), left);
+
+    // It keeps its place and direction between openings, and turns at the
+    // window's right edge.
+    openHelp(w);
+    help->tHelp->stop();
+    QCOMPARE(signature->x(), left);
+    const int turn = help->width() - signature->width() - 2;
+    while (help->signatureStep() == 2) help->tHelpTimer();
+    QCOMPARE(signature->x(), turn + (turn - 4) % 2);
+    help->tHelpTimer();
+    QCOMPARE(signature->x(), turn + (turn - 4) % 2 - 2);
+}
+
+void HelpWindowTest::aMissingTextIsReportedAndTheWindowGoesOn() {
+    test::TempDir dir;
+    QStringList messages;
+    const QString folder = QString::fromStdString(dir.path());
+    TForm2 help({[&](const QString& text) { messages << text; },
+                 [&](const QString& name) { return folder + u'/' + name; }});
+    const QString expected =
+        QStringLiteral("Cannot open file \"%1/%2\". No such file or directory");
+    QCOMPARE(messages, QStringList{expected.arg(folder, QStringLiteral("Help.txt"))});
+    QCOMPARE(help.GroupBox1->title(), QStringLiteral(" Немного помощи "));
+    QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("Memo1"));
+
+    // "О программе" in Windows-1251.
+    dir.write("About.txt", "\xce \xef\xf0\xee\xe3\xf0\xe0\xec\xec\xe5\r\n");
+    help.SpeedButton3Click();
+    QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("О программе\n"));
+    help.SpeedButton2Click();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.last(), expected.arg(folder, QStringLiteral("History.txt")));
+    QCOMPARE(help.GroupBox1->title(), QStringLiteral(" Чуть чуть истории "));
+    QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("О программе\n"));
+
+    QWidget main;
+    main.setGeometry(100, 100, 581, 409);
+    QTimer banner;
+    help.showOver(&main, &banner);
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.pos(), QPoint(94, 155));
+    help.FormKeyDown();
+    QVERIFY(banner.isActive());
+}
+
+}  // namespace sorvanto
+
+QTEST_MAIN(sorvanto::HelpWindowTest)
+#include "helpwindow_test.moc"

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A main window that keeps what it hands to the desktop.
+#include "panelwindow.h"
+
+#include "elidedbutton.h"
+
+namespace sorvanto::test {
+
+PanelWindow::PanelWindow(const std::string& settings) {
+    if (!settings.empty()) dir_.write("sorvanto.ini", settings);
+    StartupOptions options;
+    options.settingsPath = QString::fromStdString(dir_.path() + "/sorvanto.ini");
+    options.services.message = [this](const QString& text) { messages << text; };
+    options.services.openUrl = [this](const QUrl& url) { opened << url; };
+    options.services.chooseFolder = [](const QString&, const QString&) { return QString(); };
+    options.services.chooseFont = [](const QFont&, const QColor&) { return std::nullopt; };
+    form_ = std::make_unique<TForm1>(options);
+}
+
+PanelWindow::~PanelWindow() = default;
+
+void PanelWindow::scanOneTrack() {
+    dir_.write("cd/song.mp3", "x");
+    form_->dxTabSheet1->Label1->setText(QString::fromStdString(dir_.path() + "/cd"));
+    form_->Label1Click();
+}
+
+}  // namespace sorvanto::test

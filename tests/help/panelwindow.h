@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A main window in a temporary folder that keeps what it hands to the
+// desktop, and can reach its export page with a scan of a one-track folder.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <string>
+
+#include "tempdir.h"
+#include "tform1.h"
+
+namespace sorvanto::test {
+
+class PanelWindow {
+public:
+    // settings: the text of the settings file the window starts from.
+    explicit PanelWindow(const std::string& settings = {});
+    ~PanelWindow();
+
+    TForm1& form() { return *form_; }
+    const TempDir& dir() const { return dir_; }
+    // Scans a folder of one track: the export page and "Экспорт в Word" appear.
+    void scanOneTrack();
+
+    QStringList messages;
+    QList<QUrl> opened;
+
+private:
+    TempDir dir_;
+    std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace sorvanto::test
