@@ -25,6 +25,7 @@ class FolderScan;
 class HintTracker;
 class KeyPreview;
 class ListColours;
+class ListParts;
 
 struct StartupOptions {
     QString settingsPath;  // the settings file, read at start and written at close
@@ -51,6 +52,7 @@ public:
     CatalogueModel* catalogue() const { return model_; }
     CatalogueDelegate* listDelegate() const { return delegate_; }
     ListColours* listColours() const { return colours_; }
+    ListParts* listParts() const { return listParts_; }
     const QString& settingsPath() const { return options_.settingsPath; }
     const UiServices& services() const { return options_.services; }
     bool fontAdded() const { return fontAdded_; }
@@ -84,6 +86,7 @@ private:
     ListColours* colours_ = nullptr;
     KeyPreview* keyPreview_ = nullptr;
     HintTracker* hints_ = nullptr;
+    ListParts* listParts_ = nullptr;
     TrackNaming naming_;
     FolderScan* activeScan_ = nullptr;
     bool closeAfterScan_ = false;
