@@ -19,7 +19,7 @@ TForm1& WindowFixture::open() {
     StartupOptions options;
     options.settingsPath = QString::fromStdString(dir_.path() + "/sorvanto.ini");
     options.services.message = [this](const QString& text) { messages << text; };
-    options.services.openUrl = [](const QUrl&) {};
+    options.services.openUrl = [this](const QUrl& url) { openedUrls << url; };
     options.services.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
     options.services.chooseFont = [](const QFont&, const QColor&) { return std::nullopt; };
     form_ = std::make_unique<TForm1>(options);

@@ -2,7 +2,9 @@
 // A main window in a temporary folder, with dialogs and messages captured.
 #pragma once
 
+#include <QList>
 #include <QStringList>
+#include <QUrl>
 #include <memory>
 
 #include "tempdir.h"
@@ -24,6 +26,7 @@ public:
     TForm1& form() { return *form_; }
     const TempDir& dir() const { return dir_; }
     QStringList messages;
+    QList<QUrl> openedUrls;  // what was handed to the desktop to open
     QString chosenFolder;  // what the folder chooser answers; empty = cancel
 
 private:
