@@ -103,7 +103,7 @@ void ListCommands::N1Click() {
     naming_.options = options_();
     const std::vector<std::size_t> replaced = rereadRows(naming_, model_->list(), rows);
     if (replaced.empty()) return;
-    for (const std::size_t row : replaced) model_->lineChanged(static_cast<int>(row));
+    model_->linesChanged(static_cast<int>(replaced.front()), static_cast<int>(replaced.back()));
     // A re-read line is a new line in the old place: it is not selected.
     std::vector<std::size_t> kept;
     kept.reserve(rows.size() - replaced.size());
