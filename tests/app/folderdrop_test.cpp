@@ -59,7 +59,8 @@ DropResult dragAndDrop(TForm1& w, const QList<QUrl>& urls,
 
 QList<QUrl> localUrls(const std::string& root, const QStringList& relative) {
     QList<QUrl> urls;
-    for (const QString& r : relative) urls << QUrl::fromLocalFile(QString::fromStdString(root) + QLatin1Char('/') + r);
+    for (const QString& r : relative)
+        urls << QUrl::fromLocalFile(QString::fromStdString(root) + QLatin1Char('/') + r);
     return urls;
 }
 
@@ -82,9 +83,11 @@ void FolderDropTest::decisionOnTheName_data() {
     QTest::newRow("folder") << QStringLiteral("/m/Album") << QStringLiteral("/m/Album");
     QTest::newRow("file") << QStringLiteral("/m/Album/a.mp3") << QStringLiteral("/m/Album/");
     QTest::newRow("folder with a dot") << QStringLiteral("/m/Vol.2") << QStringLiteral("/m/");
-    QTest::newRow("file without extension") << QStringLiteral("/m/README") << QStringLiteral("/m/README");
+    QTest::newRow("file without extension")
+        << QStringLiteral("/m/README") << QStringLiteral("/m/README");
     QTest::newRow("name ending in a dot") << QStringLiteral("/m/name.") << QStringLiteral("/m/");
-    QTest::newRow("dot in a parent only") << QStringLiteral("/m.d/Album") << QStringLiteral("/m.d/Album");
+    QTest::newRow("dot in a parent only")
+        << QStringLiteral("/m.d/Album") << QStringLiteral("/m.d/Album");
     QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/");
 }
 
@@ -102,24 +105,28 @@ void FolderDropTest::drops_data() {
     const QString mk = QString::fromStdString(mark);
     const QStringList album{QStringLiteral("01 a") + mk + QStringLiteral("@/cd/Album/01_a.mp3"),
                             QStringLiteral("02 b") + mk + QStringLiteral("@/cd/Album/02_b.mp3")};
-    const QStringList albumOfFile{QStringLiteral("01 a") + mk + QStringLiteral("@/cd/Album//01_a.mp3"),
-                                  QStringLiteral("02 b") + mk + QStringLiteral("@/cd/Album//02_b.mp3")};
-    QTest::newRow("one folder") << QStringList{QStringLiteral("cd/Album")} << QStringLiteral("cd/Album") << false
-                                << album;
-    QTest::newRow("one file") << QStringList{QStringLiteral("cd/Album/02_b.mp3")} << QStringLiteral("cd/Album/")
-                              << false << albumOfFile;
+    const QStringList albumOfFile{
+        QStringLiteral("01 a") + mk + QStringLiteral("@/cd/Album//01_a.mp3"),
+        QStringLiteral("02 b") + mk + QStringLiteral("@/cd/Album//02_b.mp3")};
+    QTest::newRow("one folder") << QStringList{QStringLiteral("cd/Album")}
+                                << QStringLiteral("cd/Album") << false << album;
+    QTest::newRow("one file") << QStringList{QStringLiteral("cd/Album/02_b.mp3")}
+                              << QStringLiteral("cd/Album/") << false << albumOfFile;
     QTest::newRow("folder named Vol.2")
         << QStringList{QStringLiteral("cd/Vol.2")} << QStringLiteral("cd/") << false
-        << QStringList{QStringLiteral("\tAlbum"), QStringLiteral("01 a") + mk + QStringLiteral("@/cd//Album/01_a.mp3"),
+        << QStringList{QStringLiteral("\tAlbum"),
+                       QStringLiteral("01 a") + mk + QStringLiteral("@/cd//Album/01_a.mp3"),
                        QStringLiteral("02 b") + mk + QStringLiteral("@/cd//Album/02_b.mp3"),
-                       QStringLiteral("top") + mk + QStringLiteral("@/cd//top.mp3"), QStringLiteral("\tVol.2"),
+                       QStringLiteral("top") + mk + QStringLiteral("@/cd//top.mp3"),
+                       QStringLiteral("\tVol.2"),
                        QStringLiteral("x") + mk + QStringLiteral("@/cd//Vol.2/x.mp3")};
-    QTest::newRow("three files")
-        << QStringList{QStringLiteral("cd/Album/01_a.mp3"), QStringLiteral("cd/top.mp3"),
-                       QStringLiteral("cd/Vol.2/x.mp3")}
-        << QStringLiteral("cd/Album/") << true << albumOfFile;
+    QTest::newRow("three files") << QStringList{QStringLiteral("cd/Album/01_a.mp3"),
+                                                QStringLiteral("cd/top.mp3"),
+                                                QStringLiteral("cd/Vol.2/x.mp3")}
+                                 << QStringLiteral("cd/Album/") << true << albumOfFile;
     QTest::newRow("file without extension")
-        << QStringList{QStringLiteral("cd/README")} << QStringLiteral("cd/README") << false << QStringList{};
+        << QStringList{QStringLiteral("cd/README")} << QStringLiteral("cd/README") << false
+        << QStringList{};
 }
 
 void FolderDropTest::drops() {
@@ -128,7 +135,8 @@ void FolderDropTest::drops() {
     QFETCH(bool, message);
     QFETCH(QStringList, lines);
     test::WindowFixture f;
-    for (const char* file : {"cd/Album/01_a.mp3", "cd/Album/02_b.mp3", "cd/Vol.2/x.mp3", "cd/top.mp3", "cd/README"})
+    for (const char* file :
+         {"cd/Album/01_a.mp3", "cd/Album/02_b.mp3", "cd/Vol.2/x.mp3", "cd/top.mp3", "cd/README"})
         f.dir().write(file, "x");
     const QString root = QString::fromStdString(f.dir().path());
     TForm1& w = f.open();
@@ -142,14 +150,15 @@ void FolderDropTest::drops() {
     QCOMPARE(r.action, Qt::CopyAction);  // never a move: the file manager would delete
     QTRY_COMPARE(w.dxTabSheet1->Label1->text(), root + QLatin1Char('/') + label);
     QTRY_VERIFY(!w.scanRunning());
-    QCOMPARE(f.messages, message ? QStringList{QStringLiteral("Кто сказал что можно тащить 2 объекта?")}
-                                 : QStringList{});
+    QCOMPARE(f.messages, message
+                             ? QStringList{QStringLiteral("Кто сказал что можно тащить 2 объекта?")}
+                             : QStringList{});
     Lines expected;
     for (QString l : lines) expected.push_back(l.replace(QLatin1Char('@'), root).toStdString());
     QCOMPARE(listLines(w), expected);
     f.close();
-    QVERIFY(f.settingsText().find("path=" + (root + QLatin1Char('/') + label).toStdString() + "\n") !=
-            std::string::npos);
+    QVERIFY(f.settingsText().find("path=" + (root + QLatin1Char('/') + label).toStdString() +
+                                  "\n") != std::string::npos);
 }
 
 void FolderDropTest::refusedDrops() {
@@ -162,12 +171,14 @@ void FolderDropTest::refusedDrops() {
     const Lines before = listLines(w);
     auto unchanged = [&] {
         QCoreApplication::processEvents();
-        return w.dxTabSheet1->Label1->text() == label && listLines(w) == before && f.messages.isEmpty();
+        return w.dxTabSheet1->Label1->text() == label && listLines(w) == before &&
+               f.messages.isEmpty();
     };
 
     QVERIFY(!dragAndDrop(w, {QUrl(QStringLiteral("https://example.org/cd"))}).entered);
     QVERIFY(unchanged());
-    QVERIFY(!dragAndDrop(w, localUrls(f.dir().path(), {QStringLiteral("cd")}), Qt::MoveAction).entered);
+    QVERIFY(
+        !dragAndDrop(w, localUrls(f.dir().path(), {QStringLiteral("cd")}), Qt::MoveAction).entered);
     QVERIFY(unchanged());
     // While a line is being edited the list is disabled and takes no drop.
     w.listParts()->editor()->edOnOff(1);

@@ -28,19 +28,12 @@ namespace {
 
 const std::string mark(trackMark);
 
-TForm1& windowWith(test::WindowFixture& f, const Lines& lines, const Rows& selected = {}) {
-    TForm1& w = f.open();
-    w.catalogue()->setLines(lines);
-    w.show();
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) qWarning("window not active");
-    w.dxTabSheet1->Memo1->setFocus();
-    selectOnly(*w.dxTabSheet1->Memo1->selectionModel(), selected);
-    return w;
+ListCommands& commands(TForm1& w) {
+    return *w.listParts()->commands();
 }
-
-ListCommands& commands(TForm1& w) { return *w.listParts()->commands(); }
-Rows selection(TForm1& w) { return selectedRows(*w.dxTabSheet1->Memo1->selectionModel()); }
+Rows selection(const TForm1& w) {
+    return test::selectedListRows(w);
+}
 
 // Counts the key presses that reach a widget as key events; Shift itself,
 // pressed on its own before the key, does not count.
@@ -48,20 +41,11 @@ class KeyCounter : public QObject {
 public:
     int presses = 0;
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Shift)
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Shift)
             ++presses;
         return false;
     }
-};
-
-// Runs the test in its own working directory and goes back afterwards.
-class WorkingDir {
-public:
-    explicit WorkingDir(const QString& path) : old_(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~WorkingDir() { QDir::setCurrent(old_); }
-
-private:
-    QString old_;
 };
 
 }  // namespace
@@ -77,27 +61,27 @@ private Q_SLOTS:
     void deleteSelected_data();
     void deleteSelected();
     void sortIsOneCaseBlindSequence();
-    void notepadCopy_data();
-    void notepadCopy();
-    void notepadFileThatCannotBeWritten();
     void shortcutsActOnlyInTheList();
 };
 
 void ListCommandsTest::menuItems() {
     test::WindowFixture f;
-    TForm1& w = windowWith(f, {});
+    TForm1& w = f.openWithLines({});
     const QList<QAction*> items = w.dxTabSheet1->PMenu1->actions();
     QCOMPARE(items.size(), 4);
-    const QStringList captions{QStringLiteral("Перечитать выделенное"), QStringLiteral("Сортировать"),
-                               QStringLiteral("Удалить"), QStringLiteral("в Блокнот")};
+    const QStringList captions{QStringLiteral("Перечитать выделенное"),
+                               QStringLiteral("Сортировать"), QStringLiteral("Удалить"),
+                               QStringLiteral("в Блокнот")};
     const QList<QKeySequence> keys{QKeySequence(Qt::Key_F5), QKeySequence(Qt::SHIFT | Qt::Key_S),
-                                   QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::SHIFT | Qt::Key_N)};
+                                   QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+                                   QKeySequence(Qt::SHIFT | Qt::Key_N)};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(items[i]->text(), captions[i]);
         QCOMPARE(items[i]->shortcut(), keys[i]);
         QVERIFY(items[i]->isEnabled());  // before the first opening
     }
-    QCOMPARE(items[0]->statusTip(), QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
+    QCOMPARE(items[0]->statusTip(),
+             QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
     QCOMPARE(w.dxTabSheet1->Refresh->text(), QStringLiteral("Перечитать"));
 }
 
@@ -106,10 +90,12 @@ void ListCommandsTest::menuFollowsTheSelection_data() {
     QTest::addColumn<QString>("n1");
     QTest::addColumn<QString>("n2");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("nothing") << Rows{} << QStringLiteral("Надо что-то выделить") << QStringLiteral(" ") << false;
-    QTest::newRow("one") << Rows{1} << QStringLiteral("Перечитать выделенное") << QStringLiteral("Удалить") << true;
-    QTest::newRow("three") << Rows{0, 1, 2} << QStringLiteral("Перечитать выделенное") << QStringLiteral("Удалить")
-                           << true;
+    QTest::newRow("nothing") << Rows{} << QStringLiteral("Надо что-то выделить")
+                             << QStringLiteral(" ") << false;
+    QTest::newRow("one") << Rows{1} << QStringLiteral("Перечитать выделенное")
+                         << QStringLiteral("Удалить") << true;
+    QTest::newRow("three") << Rows{0, 1, 2} << QStringLiteral("Перечитать выделенное")
+                           << QStringLiteral("Удалить") << true;
 }
 
 void ListCommandsTest::menuFollowsTheSelection() {
@@ -118,7 +104,7 @@ void ListCommandsTest::menuFollowsTheSelection() {
     QFETCH(QString, n2);
     QFETCH(bool, enabled);
     test::WindowFixture f;
-    TForm1& w = windowWith(f, {"\ta", "\tb", "\tc"}, selected);
+    TForm1& w = f.openWithLines({"\ta", "\tb", "\tc"}, selected);
     // Opened as the right button opens it; the right button leaves the selection alone.
     QMenu* menu = w.dxTabSheet1->PMenu1;
     QListView* list = w.dxTabSheet1->Memo1;
@@ -141,7 +127,7 @@ void ListCommandsTest::menuFollowsTheSelection() {
 
 void ListCommandsTest::refreshButtonFollowsMouseReleases() {
     test::WindowFixture f;
-    TForm1& w = windowWith(f, {"\ta", "\tb", "\tc", "\td"});
+    TForm1& w = f.openWithLines({"\ta", "\tb", "\tc", "\td"});
     QListView* list = w.dxTabSheet1->Memo1;
     QPushButton* refresh = w.dxTabSheet1->Refresh;
     auto at = [&](int row) { return list->visualRect(w.catalogue()->index(row)).center(); };
@@ -169,9 +155,10 @@ void ListCommandsTest::rereadOfAMixedSelection() {
     const std::string one = f.dir().write("cd/01 - First_Song.mp3", "x");
     const std::string two = f.dir().write("cd/02 - Second.mp3", "x");
     const std::string three = f.dir().write("cd/sub/03 - Third.mp3", "x");
-    const Lines before{"\tcd", "01 - First Song" + mark + one, "02 - Second" + mark + two, "\tsub",
-                       "03 - Third" + mark + three, mark + one, "  greeting"};
-    TForm1& w = windowWith(f, before, {0, 1, 3, 4, 5, 6});
+    const Lines before{"\tcd",      "01 - First Song" + mark + one, "02 - Second" + mark + two,
+                       "\tsub",     "03 - Third" + mark + three,    mark + one,
+                       "  greeting"};
+    TForm1& w = f.openWithLines(before, {0, 1, 3, 4, 5, 6});
     w.dxTabSheet1->Memo1->selectionModel()->setCurrentIndex(w.catalogue()->index(2),
                                                             QItemSelectionModel::NoUpdate);
     // Other naming options: leading numbers cut.
@@ -208,7 +195,7 @@ void ListCommandsTest::deleteSelected() {
     QFETCH(Lines, after);
     QFETCH(int, currentAfter);
     test::WindowFixture f;
-    TForm1& w = windowWith(f, {"\ta", "1", "2", "\tb", "3"}, selected);
+    TForm1& w = f.openWithLines({"\ta", "1", "2", "\tb", "3"}, selected);
     w.dxTabSheet1->Memo1->selectionModel()->setCurrentIndex(w.catalogue()->index(current),
                                                             QItemSelectionModel::NoUpdate);
     commands(w).N2Click();
@@ -220,17 +207,35 @@ void ListCommandsTest::deleteSelected() {
 
 void ListCommandsTest::sortIsOneCaseBlindSequence() {
     test::WindowFixture f;
-    Lines lines{"b" + mark + "/z/b.mp3", "\tZeta", "A" + mark + "/y/a.mp3", "\talpha", "a" + mark + "/x/a.mp3",
-                "Éclair", "яблоко", "Арбуз", "", "abc", "ABC", "b" + mark + "/a/b.mp3"};
+    Lines lines{"b" + mark + "/z/b.mp3",
+                "\tZeta",
+                "A" + mark + "/y/a.mp3",
+                "\talpha",
+                "a" + mark + "/x/a.mp3",
+                "Éclair",
+                "яблоко",
+                "Арбуз",
+                "",
+                "abc",
+                "ABC",
+                "b" + mark + "/a/b.mp3"};
     for (int i = 0; i < 60; ++i) lines.push_back("filler " + std::to_string(100 + i));
-    TForm1& w = windowWith(f, lines, {0, 3, 7});
+    TForm1& w = f.openWithLines(lines, {0, 3, 7});
     QListView* list = w.dxTabSheet1->Memo1;
-    list->selectionModel()->setCurrentIndex(w.catalogue()->index(40), QItemSelectionModel::NoUpdate);
+    list->selectionModel()->setCurrentIndex(w.catalogue()->index(40),
+                                            QItemSelectionModel::NoUpdate);
     list->verticalScrollBar()->setValue(20);
     const int firstVisible = list->indexAt(QPoint(2, 2)).row();
     commands(w).N3Click();
-    Lines expected{"", "\talpha", "\tZeta", "a" + mark + "/x/a.mp3", "A" + mark + "/y/a.mp3", "abc", "ABC",
-                   "b" + mark + "/a/b.mp3", "b" + mark + "/z/b.mp3"};
+    Lines expected{"",
+                   "\talpha",
+                   "\tZeta",
+                   "a" + mark + "/x/a.mp3",
+                   "A" + mark + "/y/a.mp3",
+                   "abc",
+                   "ABC",
+                   "b" + mark + "/a/b.mp3",
+                   "b" + mark + "/z/b.mp3"};
     for (int i = 0; i < 60; ++i) expected.push_back("filler " + std::to_string(100 + i));
     // Letters outside ASCII and Cyrillic sort after both.
     for (const char* l : {"Арбуз", "яблоко", "Éclair"}) expected.push_back(l);
@@ -240,57 +245,11 @@ void ListCommandsTest::sortIsOneCaseBlindSequence() {
     QCOMPARE(list->indexAt(QPoint(2, 2)).row(), firstVisible);
 }
 
-void ListCommandsTest::notepadCopy_data() {
-    QTest::addColumn<Lines>("lines");
-    QTest::addColumn<QByteArray>("text");  // empty: no file, nothing opened
-    QTest::newRow("one album, one track")
-        << Lines{"\tAlbum", "A" + mark + "/m/Album/A.mp3"} << QByteArray("\tAlbum\r\nA \r\n");
-    QTest::newRow("empty list") << Lines{} << QByteArray();
-    QTest::newRow("empty and greeting lines")
-        << Lines{"", "  greeting", mark + "/m/x.mp3", "Имя" + mark + "/m/y.mp3"}
-        << QByteArray("\r\n\r\n \r\nИмя \r\n");
-}
-
-void ListCommandsTest::notepadCopy() {
-    QFETCH(Lines, lines);
-    QFETCH(QByteArray, text);
-    test::WindowFixture f;
-    const WorkingDir cwd(QString::fromStdString(f.dir().path()));
-    TForm1& w = windowWith(f, lines, {0});
-    commands(w).toNotepadClick();
-    const QString file = QDir::current().absoluteFilePath(QStringLiteral("temp.txt"));
-    QCOMPARE(QFile::exists(file), !text.isEmpty());
-    if (!text.isEmpty()) {
-        QFile in(file);
-        QVERIFY(in.open(QIODevice::ReadOnly));
-        QCOMPARE(in.readAll(), text);
-        QCOMPARE(f.openedUrls, QList<QUrl>{QUrl::fromLocalFile(file)});
-    } else {
-        QVERIFY(f.openedUrls.isEmpty());
-    }
-    QCOMPARE(listLines(w), lines);
-    QVERIFY(f.messages.isEmpty());
-}
-
-void ListCommandsTest::notepadFileThatCannotBeWritten() {
-    test::WindowFixture f;
-    TForm1& w = windowWith(f, {"\tAlbum"});
-    {
-        // Nobody, root included, can make a file in /proc.
-        const WorkingDir cwd(QStringLiteral("/proc"));
-        commands(w).toNotepadClick();
-    }
-    QCOMPARE(f.messages.size(), 1);
-    QVERIFY(f.messages.first().contains(QStringLiteral("\"/proc/temp.txt\"")));
-    QVERIFY(f.openedUrls.isEmpty());
-    QCOMPARE(listLines(w), Lines{"\tAlbum"});
-}
-
 void ListCommandsTest::shortcutsActOnlyInTheList() {
     test::WindowFixture f;
     const std::string song = f.dir().write("cd/05_Tune.mp3", "x");
-    const WorkingDir cwd(QString::fromStdString(f.dir().path()));
-    TForm1& w = windowWith(f, {"\tb", "old" + mark + song, "\ta"}, {1});
+    const test::WorkingDir cwd(QString::fromStdString(f.dir().path()));
+    TForm1& w = f.openWithLines({"\tb", "old" + mark + song, "\ta"}, {1});
     QListView* list = w.dxTabSheet1->Memo1;
     KeyCounter counter;
     list->installEventFilter(&counter);

@@ -13,7 +13,6 @@
 #include "view/colourswatch.h"
 #include "view/listcommands.h"
 #include "view/listeditor.h"
-#include "view/rowselection.h"
 #include "windowfixture.h"
 
 namespace sorvanto {
@@ -25,22 +24,9 @@ namespace {
 
 const std::string mark(trackMark);
 
-// A shown window whose list holds lines, with row 0 current and rows 0 and 1 selected.
-TForm1& windowWith(test::WindowFixture& f, const Lines& lines) {
-    TForm1& w = f.open();
-    w.catalogue()->setLines(lines);
-    w.show();
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) qWarning("window not active");
-    QListView* list = w.dxTabSheet1->Memo1;
-    list->setFocus();
-    list->selectionModel()->setCurrentIndex(w.catalogue()->index(0), QItemSelectionModel::NoUpdate);
-    const std::size_t rows[] = {0, 1};
-    selectOnly(*list->selectionModel(), rows);
-    return w;
+ListEditor& editor(TForm1& w) {
+    return *w.listParts()->editor();
 }
-
-ListEditor& editor(TForm1& w) { return *w.listParts()->editor(); }
 
 // QTest's double-click sends the second click only; the first comes before it.
 void doubleClick(QListView* list, const QPoint& at) {
@@ -73,18 +59,19 @@ void ListEditorTest::editAndCommit_data() {
     auto bytes = [](const std::string& s) { return QByteArray::fromStdString(s); };
     const std::string path = "/m/Album/01 - Song.mp3";
     QTest::newRow("album with blanks around its name")
-        << bytes("\t  Best of  ") << QStringLiteral("  Best of  ") << QByteArray() << QStringLiteral("  Best of  ")
-        << bytes("\tBest of") << false;
+        << bytes("\t  Best of  ") << QStringLiteral("  Best of  ") << QByteArray()
+        << QStringLiteral("  Best of  ") << bytes("\tBest of") << false;
     QTest::newRow("track keeps marker and path")
         << bytes("01 - Song " + mark + path) << QStringLiteral("01 - Song") << bytes(path)
         << QStringLiteral("Песня") << bytes("Песня" + mark + path) << false;
     QTest::newRow("commit of blanks only")
-        << bytes("01 - Song" + mark + path) << QStringLiteral("01 - Song") << bytes(path) << QStringLiteral("   ")
-        << bytes("01 - Song" + mark + path) << true;
-    QTest::newRow("empty line opened") << QByteArray() << QString() << QByteArray() << QStringLiteral("text")
-                                       << QByteArray("text") << false;
-    QTest::newRow("greeting line") << bytes("  Начните работу ") << QStringLiteral("Начните работу")
-                                   << QByteArray() << QStringLiteral("Своё") << bytes("Своё") << false;
+        << bytes("01 - Song" + mark + path) << QStringLiteral("01 - Song") << bytes(path)
+        << QStringLiteral("   ") << bytes("01 - Song" + mark + path) << true;
+    QTest::newRow("empty line opened") << QByteArray() << QString() << QByteArray()
+                                       << QStringLiteral("text") << QByteArray("text") << false;
+    QTest::newRow("greeting line")
+        << bytes("  Начните работу ") << QStringLiteral("Начните работу") << QByteArray()
+        << QStringLiteral("Своё") << bytes("Своё") << false;
 }
 
 void ListEditorTest::editAndCommit() {
@@ -95,7 +82,7 @@ void ListEditorTest::editAndCommit() {
     QFETCH(QByteArray, stored);
     QFETCH(bool, refused);
     test::WindowFixture f;
-    TForm1& w = windowWith(f, {line.toStdString(), "\tNext"});
+    TForm1& w = f.openWithLines({line.toStdString(), "\tNext"}, {0, 1});
     ScanPage* page = w.dxTabSheet1;
     w.dxTabSheet2->lVA2->setColourValue(0x123456);
 
@@ -116,10 +103,12 @@ void ListEditorTest::editAndCommit() {
     QVERIFY(page->Memo1->isEnabled());
     QVERIFY(page->gb6->isEnabled());
     QCOMPARE(listLines(w), (Lines{stored.toStdString(), "\tNext"}));
-    QCOMPARE(f.messages, refused ? QStringList{QStringLiteral("Неее, так нельзя!")} : QStringList{});
+    QCOMPARE(f.messages,
+             refused ? QStringList{QStringLiteral("Неее, так нельзя!")} : QStringList{});
     // A stored line is a new line: not selected; the other row keeps its selection.
-    const std::vector<std::size_t> selected = selectedRows(*page->Memo1->selectionModel());
-    const std::vector<std::size_t> expected = refused ? std::vector<std::size_t>{0, 1} : std::vector<std::size_t>{1};
+    const std::vector<std::size_t> selected = test::selectedListRows(w);
+    const std::vector<std::size_t> expected =
+        refused ? std::vector<std::size_t>{0, 1} : std::vector<std::size_t>{1};
     QCOMPARE(selected, expected);
     QCOMPARE(page->Memo1->currentIndex().row(), 0);
 }
@@ -128,7 +117,8 @@ void ListEditorTest::enterAndEscapeWhileEditing_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("page");
     QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("enter commits, opens no folder") << int(Qt::Key_Return) << 0 << QByteArray("\tNew");
+    QTest::newRow("enter commits, opens no folder")
+        << int(Qt::Key_Return) << 0 << QByteArray("\tNew");
     QTest::newRow("escape cancels") << int(Qt::Key_Escape) << 0 << QByteArray("\tOld");
     QTest::newRow("escape on the export page does not close word")
         << int(Qt::Key_Escape) << 1 << QByteArray("\tOld");
@@ -140,7 +130,7 @@ void ListEditorTest::enterAndEscapeWhileEditing() {
     QFETCH(QByteArray, stored);
     test::WindowFixture f;
     f.chosenFolder = QString::fromStdString(f.dir().mkdir("elsewhere"));
-    TForm1& w = windowWith(f, {"\tOld"});
+    TForm1& w = f.openWithLines({"\tOld"});
     w.dxPC->setTabVisible(1, true);
     w.dxTabSheet2->sbExit->show();
     const QString label = w.dxTabSheet1->Label1->text();
@@ -156,14 +146,15 @@ void ListEditorTest::enterAndEscapeWhileEditing() {
     QCOMPARE(listLines(w), Lines{stored.toStdString()});
     QCOMPARE(w.dxTabSheet1->Label1->text(), label);
     QCOMPARE(forwarded.size(), 1);
-    const KeyCommand expected = key == Qt::Key_Return ? KeyCommand::CommitEdit : KeyCommand::CancelEdit;
+    const KeyCommand expected =
+        key == Qt::Key_Return ? KeyCommand::CommitEdit : KeyCommand::CancelEdit;
     QCOMPARE(forwarded.at(0).at(0).value<KeyCommand>(), expected);
 }
 
 void ListEditorTest::anEditedTrackIsStillFoundByARereadOfItsFile() {
     test::WindowFixture f;
     const std::string file = f.dir().write("cd/07_Real_Name.mp3", "x");
-    TForm1& w = windowWith(f, {"Old" + mark + file});
+    TForm1& w = f.openWithLines({"Old" + mark + file});
     editor(w).edOnOff(1);
     w.dxTabSheet1->Edit1->setText(QStringLiteral("Hand made"));
     editor(w).edOnOff(2);
@@ -175,7 +166,7 @@ void ListEditorTest::anEditedTrackIsStillFoundByARereadOfItsFile() {
 
 void ListEditorTest::doubleClickOpensOverTheFocusRow() {
     test::WindowFixture f;
-    TForm1& w = windowWith(f, {});
+    TForm1& w = f.openWithLines({});
     QListView* list = w.dxTabSheet1->Memo1;
     doubleClick(list, QPoint(5, 5));
     QVERIFY(!editor(w).isOpen());  // nothing to edit in an empty list
@@ -197,14 +188,16 @@ void ListEditorTest::doubleClickOpensOverTheFocusRow() {
     const QPoint rowCentre = list->viewport()->mapTo(w.dxTabSheet1, focusRow.center());
     QCOMPARE(list->currentIndex().row(), 1);
     QCOMPARE(w.dxTabSheet1->Edit1->text(), QStringLiteral("B"));
-    QVERIFY(w.dxTabSheet1->Edit1->geometry().contains(QPoint(w.dxTabSheet1->Edit1->x() + 1, rowCentre.y())));
+    QVERIFY(w.dxTabSheet1->Edit1->geometry().contains(
+        QPoint(w.dxTabSheet1->Edit1->x() + 1, rowCentre.y())));
 }
 
 void ListEditorTest::aClickBesideTheListCancels() {
     test::WindowFixture f;
-    TForm1& w = windowWith(f, {"\tOld"});
-    for (QWidget* target : {static_cast<QWidget*>(w.dxTabSheet1), static_cast<QWidget*>(w.dxTabSheet1->gb6),
-                            static_cast<QWidget*>(w.dxTabSheet1->Memo1->viewport())}) {
+    TForm1& w = f.openWithLines({"\tOld"});
+    for (QWidget* target :
+         {static_cast<QWidget*>(w.dxTabSheet1), static_cast<QWidget*>(w.dxTabSheet1->gb6),
+          static_cast<QWidget*>(w.dxTabSheet1->Memo1->viewport())}) {
         editor(w).edOnOff(1);
         w.dxTabSheet1->Edit1->setText(QStringLiteral("New"));
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
@@ -220,8 +213,9 @@ void ListEditorTest::aClickBesideTheListCancels() {
 void ListEditorTest::tooltipOfRowsWiderThanTheList() {
     test::WindowFixture f;
     const std::string longPath = "/music/" + std::string(300, 'd') + "/Some track.mp3";
-    TForm1& w = windowWith(f, {"Short" + mark + "/a.mp3", "Long" + mark + longPath,
-                               "\t" + std::string(300, 'n') + " album", "Long2" + mark + longPath + "x.mp3"});
+    TForm1& w = f.openWithLines({"Short" + mark + "/a.mp3", "Long" + mark + longPath,
+                                 "\t" + std::string(300, 'n') + " album",
+                                 "Long2" + mark + longPath + "x.mp3"});
     QListView* list = w.dxTabSheet1->Memo1;
     ListEditor& e = editor(w);
     auto rowPoint = [&](int row) { return list->visualRect(w.catalogue()->index(row)).center(); };
@@ -250,8 +244,9 @@ void ListEditorTest::tooltipOfRowsWiderThanTheList() {
     QCOMPARE(list->statusTip(), QString(300, QLatin1Char('n')) + QStringLiteral(" album"));
 
     // Through a real mouse move event on the list.
-    QMouseEvent move(QEvent::MouseMove, QPointF(rowPoint(3)), list->viewport()->mapToGlobal(QPointF(rowPoint(3))),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(rowPoint(3)),
+                     list->viewport()->mapToGlobal(QPointF(rowPoint(3))), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list->viewport(), &move);
     QCOMPARE(e.hoverItem(), 3);
     QCOMPARE(list->statusTip(), QStringLiteral("Some track.mp3x"));

@@ -19,6 +19,8 @@ struct EditCase {
     std::optional<std::string> stored;  // nullopt: refused
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
 class LineEditing : public testing::TestWithParam<EditCase> {};
 
 TEST_P(LineEditing, OpensAndCommits) {
@@ -37,11 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AlbumBlanksKeptInBox", "\t  Best of  ", LineKind::Album, "  Best of  ", "",
                  "  Best of  ", "\tBest of"},
         EditCase{"AlbumRenamed", "\tOld", LineKind::Album, "Old", "", "Новое", "\tНовое"},
-        EditCase{"TrackKeepsMarkerAndPath", "01 - Song  " + mark + path, LineKind::Track, "01 - Song",
-                 path, " Song\t", "Song" + mark + path},
-        EditCase{"TrackWithEmptyName", mark + path, LineKind::Track, "", path, "X", "X" + mark + path},
-        EditCase{"TrackBlanksOnlyRefused", "A" + mark + path, LineKind::Track, "A", path, " \t \x01",
-                 std::nullopt},
+        EditCase{"TrackKeepsMarkerAndPath", "01 - Song  " + mark + path, LineKind::Track,
+                 "01 - Song", path, " Song\t", "Song" + mark + path},
+        EditCase{"TrackWithEmptyName", mark + path, LineKind::Track, "", path, "X",
+                 "X" + mark + path},
+        EditCase{"TrackBlanksOnlyRefused", "A" + mark + path, LineKind::Track, "A", path,
+                 " \t \x01", std::nullopt},
         EditCase{"AlbumEmptyRefused", "\tA", LineKind::Album, "A", "", "", std::nullopt},
         // A typed name cannot hold the marker: the path would move behind it.
         EditCase{"TypedMarkerCannotMoveThePath", "A" + mark + path, LineKind::Track, "A", path,
@@ -49,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"TypedTabInsideBecomesBlank", "\tA", LineKind::Album, "A", "", "x\ty", "\tx y"},
         // Lines that are neither album nor track stay plain text.
         EditCase{"EmptyLine", "", LineKind::Other, "", "", "Заметка", "Заметка"},
-        EditCase{"GreetingLine", "  Начните работу ", LineKind::Other, "Начните работу", "", " Итак ",
-                 "Итак"},
+        EditCase{"GreetingLine", "  Начните работу ", LineKind::Other, "Начните работу", "",
+                 " Итак ", "Итак"},
         EditCase{"GreetingBlanksOnlyRefused", "  Начните", LineKind::Other, "Начните", "", "  ",
                  std::nullopt}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
@@ -61,9 +64,13 @@ struct HintCase {
     std::string hint;
 };
 
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+
 class HintNames : public testing::TestWithParam<HintCase> {};
 
-TEST_P(HintNames, NameForTheStatusBar) { EXPECT_EQ(hintName(GetParam().line), GetParam().hint); }
+TEST_P(HintNames, NameForTheStatusBar) {
+    EXPECT_EQ(hintName(GetParam().line), GetParam().hint);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, HintNames,
@@ -72,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HintCase{"DoubledSlash", "A" + mark + "/cd//z.mp3", "z"},
                     HintCase{"ShortPath", "A" + mark + "ab", ""},
                     HintCase{"AlbumShowsItsName", "\t  Very long album  ", "Very long album"},
-                    HintCase{"GreetingShowsItsText", "  После формирования ", "После формирования"}),
+                    HintCase{"GreetingShowsItsText", "  После формирования ",
+                             "После формирования"}),
     [](const testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,10 +27,10 @@ TEST_F(RereadRows, OnlyTrackLinesWithANameAreReplaced) {
     const std::vector<std::size_t> rows{0, 1, 2, 3, 4, 5, 99};
     const std::vector<std::size_t> replaced = rereadRows(naming, list, rows);
     EXPECT_EQ(replaced, (std::vector<std::size_t>{3, 5}));
-    EXPECT_EQ(list.lines(), (std::vector<std::string>{"\tAlbum", "", "  greeting",
-                                                      "01 One" + mark + "/m/Album/01_One.mp3",
-                                                      mark + "/m/Album/02_Two.mp3",
-                                                      "03 Three" + mark + "/m/Album/03_Three.mp3"}));
+    EXPECT_EQ(list.lines(),
+              (std::vector<std::string>{
+                  "\tAlbum", "", "  greeting", "01 One" + mark + "/m/Album/01_One.mp3",
+                  mark + "/m/Album/02_Two.mp3", "03 Three" + mark + "/m/Album/03_Three.mp3"}));
     EXPECT_EQ(naming.rereadTarget, -1);
 }
 
