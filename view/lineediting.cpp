@@ -10,12 +10,16 @@ LineEdit openLine(std::string_view line) {
     LineEdit edit;
     edit.kind = lineKind(line);
     switch (edit.kind) {
-    case LineKind::Album: edit.shown = line.substr(1); break;
-    case LineKind::Track:
-        edit.shown = trimmed(namePart(line));
-        edit.editTail = pathPart(line);
-        break;
-    case LineKind::Other: edit.shown = trimmed(line); break;
+        case LineKind::Album:
+            edit.shown = line.substr(1);
+            break;
+        case LineKind::Track:
+            edit.shown = trimmed(namePart(line));
+            edit.editTail = pathPart(line);
+            break;
+        case LineKind::Other:
+            edit.shown = trimmed(line);
+            break;
     }
     return edit;
 }
@@ -26,15 +30,19 @@ std::optional<std::string> committedLine(const LineEdit& edit, std::string_view 
     // Built by the same helpers as the scan's lines, so a typed name can
     // never hold the marker and move the path.
     switch (edit.kind) {
-    case LineKind::Album: return albumLine(t);
-    case LineKind::Track: return trackLine(t, edit.editTail);
-    case LineKind::Other: return safeShownName(t);
+        case LineKind::Album:
+            return albumLine(t);
+        case LineKind::Track:
+            return trackLine(t, edit.editTail);
+        case LineKind::Other:
+            return safeShownName(t);
     }
     return std::nullopt;
 }
 
 std::string hintName(std::string_view line) {
-    if (lineKind(line) != LineKind::Track) return trimmed(isAlbumLine(line) ? line.substr(1) : line);
+    if (lineKind(line) != LineKind::Track)
+        return trimmed(isAlbumLine(line) ? line.substr(1) : line);
     std::string_view path = pathPart(line);
     path.remove_suffix(std::min<std::size_t>(4, path.size()));
     return std::string(lastPathComponent(path));

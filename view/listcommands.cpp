@@ -50,8 +50,14 @@ std::vector<std::size_t> rereadRows(TrackNaming& naming, const CatalogueList& li
 }
 
 ListCommands::ListCommands(Controls controls, CatalogueModel* model, TrackNaming& naming,
-                           std::function<NamingOptions()> options, UiServices services, QObject* parent)
-    : QObject(parent), c_(controls), viewport_(controls.list->viewport()), model_(model), naming_(naming), options_(std::move(options)),
+                           std::function<NamingOptions()> options, UiServices services,
+                           QObject* parent)
+    : QObject(parent),
+      c_(controls),
+      viewport_(controls.list->viewport()),
+      model_(model),
+      naming_(naming),
+      options_(std::move(options)),
       services_(std::move(services)) {
     N1 = addItem(QStringLiteral("Перечитать выделенное"), QKeySequence(Qt::Key_F5));
     N1->setObjectName(QStringLiteral("N1"));
@@ -87,13 +93,16 @@ QAction* ListCommands::addItem(const QString& caption, const QKeySequence& short
 
 void ListCommands::PMenu1Popup() {
     const bool any = selectedCount(*c_.list->selectionModel()) >= 1;
-    N1->setText(any ? QStringLiteral("Перечитать выделенное") : QStringLiteral("Надо что-то выделить"));
+    N1->setText(any ? QStringLiteral("Перечитать выделенное")
+                    : QStringLiteral("Надо что-то выделить"));
     N2->setText(any ? QStringLiteral("Удалить") : QStringLiteral(" "));
     N1->setEnabled(any);
     N2->setEnabled(any);
 }
 
-void ListCommands::Memo1MouseUp() { c_.button->setVisible(selectedCount(*c_.list->selectionModel()) > 1); }
+void ListCommands::Memo1MouseUp() {
+    c_.button->setVisible(selectedCount(*c_.list->selectionModel()) > 1);
+}
 
 void ListCommands::N1Click() {
     c_.button->hide();
@@ -107,7 +116,8 @@ void ListCommands::N1Click() {
     // A re-read line is a new line in the old place: it is not selected.
     std::vector<std::size_t> kept;
     kept.reserve(rows.size() - replaced.size());
-    std::set_difference(rows.begin(), rows.end(), replaced.begin(), replaced.end(), std::back_inserter(kept));
+    std::set_difference(rows.begin(), rows.end(), replaced.begin(), replaced.end(),
+                        std::back_inserter(kept));
     selectOnly(selection, kept);
 }
 
@@ -119,9 +129,12 @@ void ListCommands::N2Click() {
     model_->removeLines(rows);
     // The focus row stays on the line that now stands where it stood.
     if (current >= 0 && model_->rowCount() > 0) {
-        const auto before = std::lower_bound(rows.begin(), rows.end(), static_cast<std::size_t>(current));
-        const int row = std::min(current - static_cast<int>(before - rows.begin()), model_->rowCount() - 1);
-        c_.list->selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::NoUpdate);
+        const auto before =
+            std::lower_bound(rows.begin(), rows.end(), static_cast<std::size_t>(current));
+        const int row =
+            std::min(current - static_cast<int>(before - rows.begin()), model_->rowCount() - 1);
+        c_.list->selectionModel()->setCurrentIndex(model_->index(row),
+                                                   QItemSelectionModel::NoUpdate);
     }
     c_.list->verticalScrollBar()->setValue(scroll);
 }
@@ -132,13 +145,16 @@ void ListCommands::N3Click() {
     model_->sortLines();
 }
 
-QString ListCommands::notepadFilePath() { return QDir::current().absoluteFilePath(QStringLiteral("temp.txt")); }
+QString ListCommands::notepadFilePath() {
+    return QDir::current().absoluteFilePath(QStringLiteral("temp.txt"));
+}
 
 void ListCommands::toNotepadClick() {
     if (model_->list().empty()) return;
     const QString path = notepadFilePath();
     std::string error;
-    if (!writeWholeFile(QFile::encodeName(path).toStdString(), notepadText(model_->list()), error)) {
+    if (!writeWholeFile(QFile::encodeName(path).toStdString(), notepadText(model_->list()),
+                        error)) {
         services_.message(QString::fromStdString(error));
         return;
     }

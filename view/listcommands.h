@@ -32,8 +32,8 @@ class ListCommands : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        QListView* list;   // Memo1
-        QMenu* menu;       // PMenu1, filled here
+        QListView* list;      // Memo1
+        QMenu* menu;          // PMenu1, filled here
         QPushButton* button;  // Refresh
     };
 

@@ -27,7 +27,11 @@ const QString kEditHint = QStringLiteral("Левой мышью пару раз 
 
 ListEditor::ListEditor(Controls controls, CatalogueModel* model,
                        std::function<void(const QString&)> message, QObject* parent)
-    : QObject(parent), c_(controls), viewport_(controls.list->viewport()), model_(model), message_(std::move(message)) {
+    : QObject(parent),
+      c_(controls),
+      viewport_(controls.list->viewport()),
+      model_(model),
+      message_(std::move(message)) {
     viewport_->installEventFilter(this);
     c_.list->installEventFilter(this);
     c_.page->installEventFilter(this);
@@ -41,14 +45,23 @@ ListEditor::ListEditor(Controls controls, CatalogueModel* model,
             });
 }
 
-bool ListEditor::isOpen() const { return !c_.box->isHidden(); }
+bool ListEditor::isOpen() const {
+    return !c_.box->isHidden();
+}
 
 void ListEditor::edOnOff(int mode) {
     switch (mode) {
-    case 1: open(); break;
-    case 2: commit(); break;
-    case 3: close(); break;
-    default: break;
+        case 1:
+            open();
+            break;
+        case 2:
+            commit();
+            break;
+        case 3:
+            close();
+            break;
+        default:
+            break;
     }
 }
 
@@ -148,12 +161,15 @@ bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
             Memo1DblClick();
             return true;
         }
-        if (type == QEvent::MouseMove) Memo1MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (type == QEvent::MouseMove)
+            Memo1MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (type == QEvent::ToolTip) {
             // The list's own hint, not the items' tooltips.
             const auto* help = static_cast<QHelpEvent*>(event);
-            if (c_.list->toolTip().isEmpty()) QToolTip::hideText();
-            else QToolTip::showText(help->globalPos(), c_.list->toolTip(), c_.list);
+            if (c_.list->toolTip().isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), c_.list->toolTip(), c_.list);
             return true;
         }
     } else if (watched == c_.page) {

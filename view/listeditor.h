@@ -22,15 +22,15 @@ class ListEditor : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        QListView* list;               // Memo1
-        QLineEdit* box;                // Edit1, a child of page
-        QWidget* options;              // gb6, disabled while the box is open
-        QWidget* page;                 // the list's page; a click on it cancels
-        const ColourSwatch* boxColour; // lVA2, whose colour the box takes
+        QListView* list;                // Memo1
+        QLineEdit* box;                 // Edit1, a child of page
+        QWidget* options;               // gb6, disabled while the box is open
+        QWidget* page;                  // the list's page; a click on it cancels
+        const ColourSwatch* boxColour;  // lVA2, whose colour the box takes
     };
 
-    ListEditor(Controls controls, CatalogueModel* model, std::function<void(const QString&)> message,
-               QObject* parent = nullptr);
+    ListEditor(Controls controls, CatalogueModel* model,
+               std::function<void(const QString&)> message, QObject* parent = nullptr);
 
     // 1 opens the box on the focus row, 2 commits, 3 cancels; other modes do nothing.
     void edOnOff(int mode);

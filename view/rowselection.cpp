@@ -11,8 +11,11 @@ std::vector<std::size_t> selectedRows(const QItemSelectionModel& selection) {
     std::vector<std::size_t> rows;
     const QItemSelection ranges = selection.selection();
     for (const QItemSelectionRange& r : ranges) {
-        if (!r.isValid() || r.left() > 0) continue;
-        for (int row = r.top(); row <= r.bottom(); ++row) rows.push_back(static_cast<std::size_t>(row));
+        // Rows only: a range of a removed row reads -1 and is skipped. (The
+        // range's own validity test asks the model for parents, twice per range.)
+        if (r.top() < 0 || r.bottom() < r.top() || r.left() > 0) continue;
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            rows.push_back(static_cast<std::size_t>(row));
     }
     // Ranges come in the order they were made and may overlap.
     std::sort(rows.begin(), rows.end());
@@ -20,7 +23,9 @@ std::vector<std::size_t> selectedRows(const QItemSelectionModel& selection) {
     return rows;
 }
 
-std::size_t selectedCount(const QItemSelectionModel& selection) { return selectedRows(selection).size(); }
+std::size_t selectedCount(const QItemSelectionModel& selection) {
+    return selectedRows(selection).size();
+}
 
 void selectOnly(QItemSelectionModel& selection, std::span<const std::size_t> ascendingRows) {
     // Clearing first and then selecting into an empty selection keeps the
