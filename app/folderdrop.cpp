@@ -44,7 +44,8 @@ bool FolderDrop::accepting() const {
 
 void FolderDrop::WMDropFiles(const QStringList& paths) {
     if (paths.isEmpty() || form_.scanRunning()) return;
-    if (paths.size() != 1) form_.services().message(QStringLiteral("Кто сказал что можно тащить 2 объекта?"));
+    if (paths.size() != 1)
+        form_.services().message(QStringLiteral("Кто сказал что можно тащить 2 объекта?"));
     ProcessFile(paths.first());
 }
 
@@ -60,8 +61,10 @@ bool FolderDrop::takeDrop(QDropEvent* event) {
     }
     // Copy is all a scan does with the objects; a move offered by the file
     // manager must not be accepted, or it would delete them.
-    if (event->possibleActions() & Qt::CopyAction) event->setDropAction(Qt::CopyAction);
-    else if (event->possibleActions() & Qt::LinkAction) event->setDropAction(Qt::LinkAction);
+    if (event->possibleActions() & Qt::CopyAction)
+        event->setDropAction(Qt::CopyAction);
+    else if (event->possibleActions() & Qt::LinkAction)
+        event->setDropAction(Qt::LinkAction);
     else {
         event->ignore();
         return true;
@@ -78,10 +81,12 @@ bool FolderDrop::takeDrop(QDropEvent* event) {
 
 bool FolderDrop::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop: return takeDrop(static_cast<QDropEvent*>(event));
-    default: return QObject::eventFilter(watched, event);
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return takeDrop(static_cast<QDropEvent*>(event));
+        default:
+            return QObject::eventFilter(watched, event);
     }
 }
 

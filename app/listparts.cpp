@@ -16,13 +16,16 @@ ListParts::ListParts(TForm1& form, TrackNaming& naming) : QObject(&form) {
     const UiServices& services = form.services();
     editor_ = new ListEditor({page->Memo1, page->Edit1, page->gb6, page, form.dxTabSheet2->lVA2},
                              form.catalogue(), services.message, this);
-    commands_ = new ListCommands({page->Memo1, page->PMenu1, page->Refresh}, form.catalogue(), naming,
-                                 [page] { return page->namingOptions(); }, services, this);
+    commands_ = new ListCommands(
+        {page->Memo1, page->PMenu1, page->Refresh}, form.catalogue(), naming,
+        [page] { return page->namingOptions(); }, services, this);
     drop_ = new FolderDrop(form, this);
     // Enter and Esc while a line is being edited.
     connect(&form, &TForm1::keyCommandRequested, this, [this](KeyCommand command) {
-        if (command == KeyCommand::CommitEdit) editor_->edOnOff(2);
-        else if (command == KeyCommand::CancelEdit) editor_->edOnOff(3);
+        if (command == KeyCommand::CommitEdit)
+            editor_->edOnOff(2);
+        else if (command == KeyCommand::CancelEdit)
+            editor_->edOnOff(3);
     });
 }
 

@@ -34,8 +34,9 @@ const std::vector<std::string>& catalogue() {
             const std::string album = "Album " + std::to_string(random() % 100000);
             out.push_back("\t" + album);
             for (int t = 1; t <= 10 && out.size() < kLines; ++t) {
-                const std::string name = std::to_string(t) + " - Artist " + std::to_string(random() % 5000) +
-                                         " - Title_" + std::to_string(random());
+                const std::string name = std::to_string(t) + " - Artist " +
+                                         std::to_string(random() % 5000) + " - Title_" +
+                                         std::to_string(random());
                 out.push_back(trackLine(name, "/music/" + album + "/" + name + ".mp3"));
             }
         }
@@ -58,7 +59,8 @@ struct Window {
     QPushButton button;
     CatalogueModel model;
     TrackNaming naming{model.list()};
-    ListCommands commands{{&list, &menu, &button}, &model, naming, [] { return NamingOptions{}; }, UiServices{}};
+    ListCommands commands{
+        {&list, &menu, &button}, &model, naming, [] { return NamingOptions{}; }, UiServices{}};
 
     Window() {
         list.setModel(&model);
@@ -75,10 +77,13 @@ struct Window {
 };
 
 Window* theWindow = nullptr;  // made and dropped in main, while the application lives
-Window& window() { return *theWindow; }
+Window& window() {
+    return *theWindow;
+}
 
 // The commands, each timed with the repaint that follows it.
-void runCommand(benchmark::State& state, void (ListCommands::*command)(), std::span<const std::size_t> selected) {
+void runCommand(benchmark::State& state, void (ListCommands::*command)(),
+                std::span<const std::size_t> selected) {
     Window& w = window();
     for (auto _ : state) {
         state.PauseTiming();
@@ -93,9 +98,15 @@ const std::vector<std::size_t> deleted = everyNth(2, 0, false);  // 50,000 singl
 const std::vector<std::size_t> reread = everyNth(10, 3, true);   // 10,000 tracks
 const std::vector<std::size_t> beforeSort = everyNth(7, 0, false);
 
-void CommandDelete(benchmark::State& state) { runCommand(state, &ListCommands::N2Click, deleted); }
-void CommandSort(benchmark::State& state) { runCommand(state, &ListCommands::N3Click, beforeSort); }
-void CommandReread(benchmark::State& state) { runCommand(state, &ListCommands::N1Click, reread); }
+void CommandDelete(benchmark::State& state) {
+    runCommand(state, &ListCommands::N2Click, deleted);
+}
+void CommandSort(benchmark::State& state) {
+    runCommand(state, &ListCommands::N3Click, beforeSort);
+}
+void CommandReread(benchmark::State& state) {
+    runCommand(state, &ListCommands::N1Click, reread);
+}
 
 void VectorDelete(benchmark::State& state) {
     for (auto _ : state) {
@@ -176,8 +187,8 @@ int main(int argc, char** argv) {
         if (command == reporter.times.end() || vector == reporter.times.end()) continue;
         const double ratio = command->second / vector->second;
         within = within && ratio < 10;
-        std::printf("%-7s command %.2f ms, vector %.2f ms, ratio %.2f (goal < 10)\n", op, command->second,
-                    vector->second, ratio);
+        std::printf("%-7s command %.2f ms, vector %.2f ms, ratio %.2f (goal < 10)\n", op,
+                    command->second, vector->second, ratio);
     }
     benchmark::Shutdown();
     return within ? 0 : 1;
