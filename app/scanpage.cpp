@@ -59,7 +59,8 @@ ScanPage::ScanPage(QWidget* parent) : QWidget(parent) {
     Label3->setFont(bold);
     Label3->setAlignment(Qt::AlignCenter);
 
-    Edit1 = new QLineEdit(Memo1->viewport());
+    // On the page rather than in the list: the list is disabled while the box is open.
+    Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->hide();
 

@@ -30,6 +30,7 @@
 #include "greeting.h"
 #include "hinttracker.h"
 #include "keypreview.h"
+#include "listparts.h"
 #include "settingsbinding.h"
 #include "version.h"
 #include "wrappedtabbar.h"
@@ -121,6 +122,7 @@ void TForm1::FormCreate() {
     dxTabSheet1->Memo1->setAcceptDrops(true);
     TrackBar1Change();
     dxTabSheet1->chbMinClick();
+    listParts_ = new ListParts(*this, naming_);
 
     connect(dxTabSheet1->sbOpen, &QToolButton::clicked, this, &TForm1::sbOpenClick);
     connect(dxTabSheet1->Label1, &QToolButton::clicked, this, &TForm1::Label1Click);

@@ -28,6 +28,7 @@ class InfoPanel;
 class KeyPreview;
 class ListColours;
 class TForm2;
+class ListParts;
 
 struct StartupOptions {
     QString settingsPath;  // the settings file, read at start and written at close
@@ -57,6 +58,7 @@ public:
     CatalogueDelegate* listDelegate() const { return delegate_; }
     ListColours* listColours() const { return colours_; }
     ExportController* exportController() const { return export_; }
+    ListParts* listParts() const { return listParts_; }
     const QString& settingsPath() const { return options_.settingsPath; }
     const UiServices& services() const { return options_.services; }
     bool fontAdded() const { return fontAdded_; }
@@ -95,6 +97,7 @@ private:
     KeyPreview* keyPreview_ = nullptr;
     HintTracker* hints_ = nullptr;
     InfoPanel* info_ = nullptr;
+    ListParts* listParts_ = nullptr;
     TrackNaming naming_;
     FolderScan* activeScan_ = nullptr;
     bool closeAfterScan_ = false;

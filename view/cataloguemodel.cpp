@@ -3,6 +3,7 @@
 #include "cataloguemodel.h"
 
 #include <QByteArray>
+#include <algorithm>
 
 #include "linetext.h"
 
@@ -51,10 +52,11 @@ void CatalogueModel::putLine(int row, std::string line) {
     lineChanged(row);
 }
 
-void CatalogueModel::lineChanged(int row) {
-    if (row < 0 || row >= published_) return;
-    const QModelIndex i = index(row);
-    Q_EMIT dataChanged(i, i);
+void CatalogueModel::linesChanged(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, published_ - 1);
+    if (first > last) return;
+    Q_EMIT dataChanged(index(first), index(last));
 }
 
 void CatalogueModel::removeLines(std::span<const std::size_t> ascendingRows) {

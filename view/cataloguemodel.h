@@ -31,7 +31,9 @@ public:
     // Replaces the line at row; for a line already replaced in list() by a
     // writer, lineChanged(row) tells the views.
     void putLine(int row, std::string line);
-    void lineChanged(int row);
+    void lineChanged(int row) { linesChanged(row, row); }
+    // The same for the rows first to last, told to the views at once.
+    void linesChanged(int first, int last);
     void removeLines(std::span<const std::size_t> ascendingRows);
     void sortLines();
 

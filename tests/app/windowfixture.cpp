@@ -2,9 +2,13 @@
 // A main window in a temporary folder, with dialogs and messages captured.
 #include "windowfixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QListView>
+#include <QTest>
 
 #include "view/cataloguemodel.h"
+#include "view/rowselection.h"
 
 namespace sorvanto::test {
 
@@ -28,6 +32,19 @@ TForm1& WindowFixture::open() {
     return *form_;
 }
 
+TForm1& WindowFixture::openWithLines(const std::vector<std::string>& lines,
+                                     const std::vector<std::size_t>& selected) {
+    TForm1& w = open();
+    w.catalogue()->setLines(lines);
+    w.show();
+    w.activateWindow();
+    // Shortcuts and focus need an active window.
+    if (!QTest::qWaitForWindowActive(&w)) qWarning("the window did not become active");
+    w.dxTabSheet1->Memo1->setFocus();
+    selectOnly(*w.dxTabSheet1->Memo1->selectionModel(), selected);
+    return w;
+}
+
 void WindowFixture::close() {
     if (!form_) return;
     form_->close();
@@ -35,5 +52,13 @@ void WindowFixture::close() {
 }
 
 std::vector<std::string> listLines(const TForm1& form) { return form.catalogue()->list().lines(); }
+
+std::vector<std::size_t> selectedListRows(const TForm1& form) {
+    return selectedRows(*form.dxTabSheet1->Memo1->selectionModel());
+}
+
+WorkingDir::WorkingDir(const QString& path) : old_(QDir::currentPath()) { QDir::setCurrent(path); }
+
+WorkingDir::~WorkingDir() { QDir::setCurrent(old_); }
 
 }  // namespace sorvanto::test

@@ -2,7 +2,9 @@
 // A main window in a temporary folder, with dialogs and messages captured.
 #pragma once
 
+#include <QList>
 #include <QStringList>
+#include <QUrl>
 #include <memory>
 
 #include "tempdir.h"
@@ -18,6 +20,10 @@ public:
     std::string settingsText() const;
     // A window over the settings file; the previous one is closed first.
     TForm1& open();
+    // A shown, active window whose list holds lines, with the list focused
+    // and the rows named selected.
+    TForm1& openWithLines(const std::vector<std::string>& lines,
+                          const std::vector<std::size_t>& selected = {});
     // Closes the window as the user does (the settings are written).
     void close();
 
@@ -35,5 +41,18 @@ private:
 };
 
 std::vector<std::string> listLines(const TForm1& form);
+std::vector<std::size_t> selectedListRows(const TForm1& form);
+
+// Makes path the working directory while it lives.
+class WorkingDir {
+public:
+    explicit WorkingDir(const QString& path);
+    ~WorkingDir();
+    WorkingDir(const WorkingDir&) = delete;
+    WorkingDir& operator=(const WorkingDir&) = delete;
+
+private:
+    QString old_;
+};
 
 }  // namespace sorvanto::test

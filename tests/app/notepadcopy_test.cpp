@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "catalogue/catalogueline.h"
+#include "listparts.h"
+#include "view/listcommands.h"
+#include "windowfixture.h"
+
+namespace sorvanto {
+
+using test::listLines;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const std::string mark(trackMark);
+
+ListCommands& commands(TForm1& w) {
+    return *w.listParts()->commands();
+}
+
+}  // namespace
+
+class NotepadCopyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void notepadCopy_data();
+    void notepadCopy();
+    void notepadFileThatCannotBeWritten();
+};
+
+void NotepadCopyTest::notepadCopy_data() {
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<QByteArray>("text");  // empty: no file, nothing opened
+    QTest::newRow("one album, one track")
+        << Lines{"\tAlbum", "A" + mark + "/m/Album/A.mp3"} << QByteArray("\tAlbum\r\nA \r\n");
+    QTest::newRow("empty list") << Lines{} << QByteArray();
+    QTest::newRow("empty and greeting lines")
+        << Lines{"", "  greeting", mark + "/m/x.mp3", "Имя" + mark + "/m/y.mp3"}
+        << QByteArray("\r\n\r\n \r\nИмя \r\n");
+}
+
+void NotepadCopyTest::notepadCopy() {
+    QFETCH(Lines, lines);
+    QFETCH(QByteArray, text);
+    test::WindowFixture f;
+    const test::WorkingDir cwd(QString::fromStdString(f.dir().path()));
+    TForm1& w = f.openWithLines(lines, {0});
+    commands(w).toNotepadClick();
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("temp.txt"));
+    QCOMPARE(QFile::exists(file), !text.isEmpty());
+    if (!text.isEmpty()) {
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), text);
+        QCOMPARE(f.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
+    } else {
+        QVERIFY(f.opened.isEmpty());
+    }
+    QCOMPARE(listLines(w), lines);
+    QVERIFY(f.messages.isEmpty());
+}
+
+void NotepadCopyTest::notepadFileThatCannotBeWritten() {
+    test::WindowFixture f;
+    TForm1& w = f.openWithLines({"\tAlbum"});
+    {
+        // Nobody, root included, can make a file in /proc.
+        const test::WorkingDir cwd(QStringLiteral("/proc"));
+        commands(w).toNotepadClick();
+    }
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().contains(QStringLiteral("\"/proc/temp.txt\"")));
+    QVERIFY(f.opened.isEmpty());
+    QCOMPARE(listLines(w), Lines{"\tAlbum"});
+}
+
+}  // namespace sorvanto
+
+QTEST_MAIN(sorvanto::NotepadCopyTest)
+#include "notepadcopy_test.moc"
