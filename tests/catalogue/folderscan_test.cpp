@@ -143,19 +143,19 @@ std::string id3v1Block(std::string_view title, std::string_view artist) {
 
 TEST(FolderScan, TreesDeeperThanThePathLimitAreWalkedWhole) {
     test::TempDir dir;
-    // 3,000 levels make paths of over 6,000 bytes, beyond what open() takes.
-    const std::string leaf = makeDeepChain(dir.path(), 3000, id3v1Block("Bottom", "Deep"));
+    // 2,200 levels make paths of over 4,400 bytes, beyond what open() takes.
+    const std::string leaf = makeDeepChain(dir.path(), 2200, id3v1Block("Bottom", "Deep"));
     PosixDirectoryLister lister;
     CatalogueList list;
     TrackNaming naming(list);
     naming.options.source = SourceId3v1;
     FolderScan walk(lister, list, [&](const std::string& p) { naming.GetTag(p); });
     ASSERT_TRUE(walk.FindFold(dir.path()));
-    ASSERT_EQ(list.count(), 3001u);
-    for (std::size_t i = 0; i < 3000; ++i) ASSERT_EQ(list.at(i), "\td") << i;
-    EXPECT_EQ(list.at(3000), "Deep - Bottom" + kMark + leaf);
+    ASSERT_EQ(list.count(), 2201u);
+    for (std::size_t i = 0; i < 2200; ++i) ASSERT_EQ(list.at(i), "\td") << i;
+    EXPECT_EQ(list.at(2200), "Deep - Bottom" + kMark + leaf);
     TID3Tag tag;
-    EXPECT_TRUE(ReadTag(std::string(pathPart(list.at(3000))), SourceId3v1, tag));
+    EXPECT_TRUE(ReadTag(std::string(pathPart(list.at(2200))), SourceId3v1, tag));
     EXPECT_EQ(tag.Title, "Bottom");
 }
 

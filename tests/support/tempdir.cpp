@@ -2,11 +2,15 @@
 // A fresh temporary folder per test, removed afterwards.
 #include "tempdir.h"
 
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace sorvanto::test {
 
@@ -15,6 +19,21 @@ TempDir::TempDir() {
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
 }
+
+namespace {
+
+// Runs a program with its arguments (no shell) and waits for it.
+void run(std::vector<std::string> argv) {
+    std::vector<char*> args;
+    for (std::string& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+}  // namespace
 
 TempDir::~TempDir() {
     std::error_code ignored;
@@ -26,7 +45,14 @@ TempDir::~TempDir() {
             std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ignored);
     }
-    std::filesystem::remove_all(path_, ignored);
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+    // Trees deeper than the longest path the kernel takes defeat removal by
+    // path; the system's own tools walk them by descriptor.
+    if (error || std::filesystem::exists(path_, ignored)) {
+        run({"chmod", "-R", "u+rwX", path_});
+        run({"rm", "-rf", "--", path_});
+    }
 }
 
 std::string TempDir::write(std::string_view relative, std::string_view bytes) const {
