@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text between the program and UNO.
+#include "unotext.h"
+
+#include "catalogue/textutil.h"
+
+namespace sorvanto {
+
+OUString toOUString(std::string_view text) {
+    const std::string utf8 = utf8OrCp1251(text);
+    return OUString(utf8.data(), static_cast<sal_Int32>(utf8.size()), RTL_TEXTENCODING_UTF8);
+}
+
+std::string fromOUString(const OUString& text) {
+    const OString utf8 = OUStringToOString(text, RTL_TEXTENCODING_UTF8);
+    return std::string(utf8.getStr(), static_cast<std::size_t>(utf8.getLength()));
+}
+
+}  // namespace sorvanto
