@@ -22,7 +22,6 @@
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/util/XChangesBatch.hpp>
 #include <cppuhelper/bootstrap.hxx>
-#include <osl/file.hxx>
 #include <rtl/bootstrap.hxx>
 
 #include "export/libreofficeprocess.h"
@@ -60,8 +59,7 @@ Reference<css::uno::XComponentContext> localContext(const std::string& programDi
     if (context.is()) return context;
     const OUString dir = toOUString(programDir);
     rtl::Bootstrap::set("URE_BOOTSTRAP", "vnd.sun.star.pathname:" + dir + "/fundamentalrc");
-    OUString unorc;
-    osl::FileBase::getFileURLFromSystemPath(dir + "/unorc", unorc);
+    const OUString unorc = fileUrl(programDir + "/unorc");
     context = guarded([&] { return cppu::defaultBootstrap_InitialComponentContext(unorc); });
     return context;
 }
@@ -71,13 +69,6 @@ std::string uniquePipeName() {
     std::random_device random;
     return "sorvanto-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" +
            std::to_string(random());
-}
-
-std::string fileUrl(const std::string& path) {
-    OUString url;
-    if (osl::FileBase::getFileURLFromSystemPath(toOUString(path), url) != osl::FileBase::E_None)
-        throw AutomationError("Неверный путь: " + path);
-    return fromOUString(url);
 }
 
 // The arguments of a configuration access to one node.
@@ -109,7 +100,7 @@ UnoOffice::UnoOffice(const LibreOfficeOptions& options) {
     // office asks for it.
     const std::string launcher = programDir + "/oosplash";
     std::vector<std::string> args{
-        launcher, "-env:UserInstallation=" + fileUrl(profile),
+        launcher, "-env:UserInstallation=" + fromOUString(fileUrl(profile)),
         "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext",
         // No document of its own, no recovery or lock questions after an office
         // that was killed: ours starts straight into the work it is given.

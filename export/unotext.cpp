@@ -2,7 +2,10 @@
 // Text between the program and UNO.
 #include "unotext.h"
 
+#include <osl/file.hxx>
+
 #include "catalogue/textutil.h"
+#include "export/wordautomation.h"
 
 namespace sorvanto {
 
@@ -14,6 +17,13 @@ OUString toOUString(std::string_view text) {
 std::string fromOUString(const OUString& text) {
     const OString utf8 = OUStringToOString(text, RTL_TEXTENCODING_UTF8);
     return std::string(utf8.getStr(), static_cast<std::size_t>(utf8.getLength()));
+}
+
+OUString fileUrl(const std::string& path) {
+    OUString url;
+    if (osl::FileBase::getFileURLFromSystemPath(toOUString(path), url) != osl::FileBase::E_None)
+        throw AutomationError("Неверный путь: " + path);
+    return url;
 }
 
 }  // namespace sorvanto

@@ -15,5 +15,7 @@ using rtl::OUString;
 // Bytes that are not UTF-8 are read as Windows-1251, as the catalogue shows them.
 OUString toOUString(std::string_view text);
 std::string fromOUString(const OUString& text);
+// The file URL of a local path; throws an AutomationError for a path it cannot be made of.
+OUString fileUrl(const std::string& path);
 
 }  // namespace sorvanto

@@ -25,7 +25,6 @@
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextViewCursorSupplier.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
-#include <osl/file.hxx>
 
 #include "catalogue/textutil.h"
 #include "export/unooffice.h"
@@ -124,10 +123,7 @@ std::string UnoWriter::version() {
 
 void UnoWriter::documentsAdd(const std::string& templatePath) {
     UnoOffice& o = office();
-    OUString url;
-    if (osl::FileBase::getFileURLFromSystemPath(toOUString(templatePath), url) !=
-        osl::FileBase::E_None)
-        throw AutomationError("Неверный путь: " + templatePath);
+    const OUString url = fileUrl(templatePath);
     try {
         document_ = loadTemplate(o, url, templatePath);
     } catch (const AutomationError&) {
@@ -270,9 +266,7 @@ void UnoWriter::saveAs(const std::string& path) {
     // Written whole to a name beside it and renamed over it: a failed save
     // never leaves half a document where the last one was.
     const std::string partial = path + ".part";
-    OUString url;
-    if (osl::FileBase::getFileURLFromSystemPath(toOUString(partial), url) != osl::FileBase::E_None)
-        throw AutomationError("Неверный путь: " + path);
+    const OUString url = fileUrl(partial);
     const css::beans::PropertyValue props[] = {
         property("FilterName", Any(OUString::createFromAscii(filterFor(path)))),
         property("Overwrite", Any(true))};

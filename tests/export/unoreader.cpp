@@ -13,7 +13,6 @@
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
-#include <osl/file.hxx>
 
 #include "export/unooffice.h"
 #include "export/unotext.h"
@@ -108,8 +107,7 @@ std::vector<ReadParagraph> readParagraphs(const Reference<css::text::XTextDocume
 
 std::vector<ReadParagraph> readParagraphs(UnoOffice& office, const std::string& path) {
     return guarded([&] {
-        OUString url;
-        osl::FileBase::getFileURLFromSystemPath(toOUString(path), url);
+        const OUString url = fileUrl(path);
         css::beans::PropertyValue hidden;
         hidden.Name = "Hidden";
         hidden.Value <<= true;
