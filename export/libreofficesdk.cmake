@@ -56,6 +56,12 @@ add_library(Sorvanto::UnoSdk ALIAS sorvanto_uno_sdk)
 target_include_directories(sorvanto_uno_sdk SYSTEM INTERFACE ${uno_generated}
                            ${SORVANTO_UNO_INCLUDE_DIR})
 target_compile_definitions(sorvanto_uno_sdk INTERFACE UNX GCC LINUX CPPU_ENV=gcc3)
+if(SORVANTO_SANITIZE)
+    # Objects of the office reached over the bridge are proxies whose virtual
+    # tables the bridge makes at run time, without C++ type information: the
+    # vptr check would flag every call on them.
+    target_compile_options(sorvanto_uno_sdk INTERFACE -fno-sanitize=vptr)
+endif()
 target_link_libraries(sorvanto_uno_sdk INTERFACE ${uno_libraries})
 # The UNO libraries need the office's private ones, which sit in its program
 # folder and are found beside the UNO library that is loaded: so that one must

@@ -199,3 +199,12 @@ bool UnoOffice::quit() {
 }
 
 }  // namespace sorvanto
+
+#if defined(__SANITIZE_ADDRESS__)
+// The UNO type singletons of the generated headers live as long as the process
+// and are never freed, nor are the type descriptions the UNO runtime hangs
+// off them; the runtime has no frame pointers, so those are told by library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:cppu_detail_getUnoType\nleak:libuno_cppu.so\nleak:libuno_sal.so\n";
+}
+#endif
