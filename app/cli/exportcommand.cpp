@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "sorvanto-cli export": the catalogue of a folder as a DOCX document.
+// "sorvanto-cli export": the catalogue of a folder as a document.
 #include "exportcommand.h"
 
+#include <optional>
 #include <ostream>
 
 #include "app/platform/datafiles.h"
-#include "export/docxwriter.h"
+#include "catalogue/textutil.h"
 #include "export/exportsession.h"
 #include "export/streamexportui.h"
 #include "scancommand.h"
@@ -15,7 +16,7 @@ namespace sorvanto::cli {
 namespace {
 
 const char* const kExportHelp =
-    "Usage: sorvanto-cli export [OPTIONS] -o OUT.docx FOLDER\n"
+    "Usage: sorvanto-cli export [OPTIONS] -o OUT FOLDER\n"
     "Scans FOLDER as \"sorvanto-cli scan\" does and types the catalogue into a copy of\n"
     "the template: folders as centred headings, the tracks of an album as one paragraph.\n"
     "\n"
@@ -28,7 +29,12 @@ const char* const kExportOptionsHelp =
     "  --separator TEXT     the text between tracks, taken as it stands (default \", \")\n"
     "  --template FILE      the document to start from; it must hold the bookmarks\n"
     "                       cd1 and cd2 (default: title.docx of this program)\n"
-    "  -o, --output FILE    the document to write\n"
+    "  --writer docx|libreoffice\n"
+    "                       the program's own DOCX writer, or LibreOffice Writer\n"
+    "                       without a window (default: the choice in the settings\n"
+    "                       of sorvanto, else LibreOffice where it is installed)\n"
+    "  -o, --output FILE    the document to write; from LibreOffice its format follows\n"
+    "                       the extension: .doc (Word 97), .docx or .odt\n"
     "  --help               show this help\n"
     "\n"
     "Exit status: 0 on success, 1 for a wrong command line, 2 when FOLDER cannot be\n"
@@ -37,6 +43,7 @@ const char* const kExportOptionsHelp =
 struct ExportArguments {
     ScanArguments scan;
     ExportOptions options = defaultExportOptions();
+    std::optional<WriterKind> writer;
     std::string templatePath;
     std::string output;
 };
@@ -46,7 +53,7 @@ bool takeExportOption(const std::vector<std::string>& args, std::size_t& i, Expo
                       std::string& error) {
     const std::string& arg = args[i];
     if (arg != "--numbering" && arg != "--separator" && arg != "--template" && arg != "-o" &&
-        arg != "--output")
+        arg != "--output" && arg != "--writer")
         return false;
     if (i + 1 >= args.size()) {
         error = arg + " needs a value";
@@ -65,6 +72,13 @@ bool takeExportOption(const std::vector<std::string>& args, std::size_t& i, Expo
     } else if (arg == "--separator") {
         e.options.separator = value;
         e.options.caretMeansBlank = false;
+    } else if (arg == "--writer") {
+        if (value == "docx")
+            e.writer = WriterKind::Docx;
+        else if (value == "libreoffice")
+            e.writer = WriterKind::LibreOffice;
+        else
+            error = "--writer takes docx or libreoffice, not \"" + value + "\"";
     } else if (arg == "--template") {
         e.templatePath = value;
     } else {
@@ -102,27 +116,61 @@ int parse(const std::vector<std::string>& args, ExportArguments& e, std::ostream
         }
     }
     if (e.scan.folder.empty() || e.output.empty()) {
-        err << "sorvanto-cli export: " << (e.output.empty() ? "no -o OUT.docx" : "no FOLDER")
+        err << "sorvanto-cli export: " << (e.output.empty() ? "no -o OUT" : "no FOLDER")
             << " given (see --help)\n";
         return kExitUsage;
     }
     return -1;
 }
 
+// The formats LibreOffice writes for the command line, by the output's extension.
+bool libreOfficeWrites(const std::string& output) {
+    const std::size_t dot = output.rfind('.');
+    if (dot == std::string::npos || output.find('/', dot) != std::string::npos) return false;
+    const std::string ext = upperAscii(output.substr(dot + 1));
+    return ext == "DOC" || ext == "DOCX" || ext == "ODT";
+}
+
+// Ends a run that did not finish: the document is closed unsaved and the
+// word processor quits, so that no office is left running without a window.
+void abandonDocument(ExportSession& session) {
+    try {
+        WordApplication& word = session.connection().word();
+        word.documentsClose();
+        word.quit();
+    } catch (const std::exception&) {
+        // Nothing was started, or it has gone already.
+    }
+}
+
 }  // namespace
 
-int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  WriterSetting configured) {
     ExportArguments e;
     if (const int status = parse(args, e, out, err); status >= 0) return status;
+    const WriterKind writer = e.writer.value_or(chooseWriter(configured));
+    if (writer == WriterKind::LibreOffice && !libreOfficeWrites(e.output)) {
+        err << "sorvanto-cli export: LibreOffice writes .doc, .docx or .odt, not " << e.output
+            << '\n';
+        return kExitUsage;
+    }
     if (e.templatePath.empty()) e.templatePath = findDataFile("title.docx");
 
     CatalogueList list;
     if (!scanFolder(e.scan, list, err)) return kExitFailure;
     // No window: the messages go to standard error.
     StreamExportUi ui(e.options, err, "sorvanto-cli export: ");
-    ExportSession session(list, ui, docxBackend(), e.templatePath, e.output);
+    ExportSession session(list, ui, writerBackend(writer, WriterDisplay::Headless), e.templatePath,
+                          e.output);
     const ExportOutcome outcome = session.sbExportClick();
-    if (outcome == ExportOutcome::Finished) return kExitOk;
+    if (outcome == ExportOutcome::Finished) {
+        // A writer that stays open is closed as the user would: the document
+        // saved, then the word processor ended.
+        if (session.connection().wordClosed() != 0 || session.connection().sbExitClick())
+            return kExitOk;
+    }
+    abandonDocument(session);
     // The messages said what failed; the writer's own words say why.
     if (outcome == ExportOutcome::Abandoned && !session.failureDetail().empty())
         err << "sorvanto-cli export: " << session.failureDetail() << '\n';

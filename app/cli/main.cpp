@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exportcommand.h"
+#include "guisettings.h"
 #include "scancommand.h"
 
 namespace {
@@ -13,7 +14,7 @@ const char* const kUsage =
     "Usage: sorvanto-cli COMMAND [OPTIONS] FOLDER\n"
     "Commands:\n"
     "  scan     print the catalogue of a folder of MP3 files\n"
-    "  export   write the catalogue of a folder as a DOCX document\n"
+    "  export   write the catalogue of a folder as a document\n"
     "Run \"sorvanto-cli COMMAND --help\" for the options of a command.\n";
 
 }  // namespace
@@ -28,7 +29,10 @@ int main(int argc, char** argv) {
     const std::string command = args[0];
     args.erase(args.begin());
     if (command == "scan") return sorvanto::cli::scanCommand(args, std::cout, std::cerr);
-    if (command == "export") return sorvanto::cli::exportCommand(args, std::cout, std::cerr);
+    if (command == "export") {
+        using namespace sorvanto::cli;
+        return exportCommand(args, std::cout, std::cerr, configuredWriter(guiSettingsPath()));
+    }
     std::cerr << "sorvanto-cli: unknown command \"" << command << "\"\n" << kUsage;
     return sorvanto::cli::kExitUsage;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "docxfixture.h"
+#include "guisettings.h"
 #include "tempdir.h"
 
 namespace sorvanto {
@@ -27,7 +28,10 @@ protected:
         music = dir.path() + "/music";
         output = dir.path() + "/catalogue.docx";
     }
-    int run(std::vector<std::string> args) { return cli::exportCommand(args, out, err); }
+    // The settings choose the program's own writer: these tests need no office.
+    int run(std::vector<std::string> args) {
+        return cli::exportCommand(args, out, err, WriterSetting::Docx);
+    }
     std::vector<std::string> texts() const {
         return test::paragraphTexts(test::zipEntry(output, "word/document.xml"));
     }
@@ -77,6 +81,10 @@ TEST_F(ExportCommand, WrongCommandLinesAndMissingFolders) {
          {Case{{music}, 1}, Case{{"-o", output}, 1},
           Case{{"--numbering", "odd", "-o", output, music}, 1}, Case{{"--template"}, 1},
           Case{{"--bogus", "-o", output, music}, 1}, Case{{"-o", output, music, music}, 1},
+          Case{{"--writer", "word", "-o", output, music}, 1},
+          // LibreOffice writes the formats it has filters for; nothing is started for others.
+          Case{{"--writer", "libreoffice", "-o", dir.path() + "/catalogue.txt", music}, 1},
+          Case{{"--writer", "libreoffice", "-o", dir.path() + "/catalogue", music}, 1},
           Case{{"-o", output, dir.path() + "/no such folder"}, 2}}) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         EXPECT_EQ(run(c.args), c.status);
@@ -84,6 +92,22 @@ TEST_F(ExportCommand, WrongCommandLinesAndMissingFolders) {
     }
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_NE(out.str().find("--numbering none|all|album"), std::string::npos);
+    EXPECT_NE(out.str().find("--writer docx|libreoffice"), std::string::npos);
+}
+
+TEST_F(ExportCommand, TheDefaultWriterIsTheOneInTheDesktopProgramsSettings) {
+    struct Case {
+        std::string file;
+        WriterSetting setting;
+    };
+    for (const Case& c : {Case{"[sys]\nwriter=docx\n", WriterSetting::Docx},
+                          Case{"[sys]\nwriter=LibreOffice\n", WriterSetting::LibreOffice},
+                          Case{"[sys]\nwriter=auto\n", WriterSetting::Auto},
+                          Case{"[SCR]\nwriter=docx\n", WriterSetting::Auto}}) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(cli::configuredWriter(dir.write("sorvanto.ini", c.file)), c.setting);
+    }
+    EXPECT_EQ(cli::configuredWriter(dir.path() + "/none.ini"), WriterSetting::Auto);
 }
 
 }  // namespace
