@@ -96,6 +96,7 @@ void SettingsBinding::load(const IniFile& ini) {
     }
     page->TrackBar1->setValue(ini.readInteger("sys", "Alpha", 255));
     scan->min->setValue(ini.readInteger("sys", "minV", 4));
+    form_.setWriterSetting(writerSettingFromText(ini.readString("sys", "writer", "auto")));
 }
 
 void SettingsBinding::save(IniFile& ini) const {
@@ -133,6 +134,7 @@ void SettingsBinding::save(IniFile& ini) const {
     }
     ini.writeInteger("sys", "Alpha", page->TrackBar1->value());
     ini.writeInteger("sys", "minV", scan->min->value());
+    ini.writeString("sys", "writer", writerSettingText(form_.writerSetting()));
 }
 
 }  // namespace sorvanto

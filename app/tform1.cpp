@@ -160,7 +160,11 @@ void TForm1::setupExport() {
     const QString templatePath = options_.templatePath.isEmpty()
                                      ? QString::fromStdString(findDataFile("title.docx"))
                                      : options_.templatePath;
-    export_ = new ExportController(*this, docxBackend(), templatePath, folder + QStringLiteral("/temp.docx"));
+    writerKind_ = chooseWriter(writerSetting_);
+    WordBackend backend = options_.backend ? *options_.backend : writerBackend(writerKind_);
+    if (options_.backend) writerKind_ = WriterKind::Docx;
+    export_ = new ExportController(*this, std::move(backend), templatePath,
+                                   folder + u'/' + QString::fromStdString(savedDocumentName(writerKind_)));
     connect(export_, &ExportController::runEnded, this, [this] {
         if (closeAfterExport_) QTimer::singleShot(0, this, &QWidget::close);
     });

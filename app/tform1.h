@@ -6,8 +6,10 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "catalogue/tracknaming.h"
+#include "export/writerchoice.h"
 #include "exportpage.h"
 #include "keyrules.h"
 #include "scanpage.h"
@@ -35,6 +37,8 @@ struct StartupOptions {
     QString fontPath;      // the private font file, registered while the window lives
     QString documentFolder;  // where an export saves its document ("temp.docx")
     QString templatePath;    // the export's template; empty: "title.docx" where the program's files are
+    // The document writer to use whatever the settings say (tests: the DOCX writer).
+    std::optional<WordBackend> backend;
     UiServices services;   // empty members are filled with the desktop's own
 };
 
@@ -62,6 +66,10 @@ public:
     const QString& settingsPath() const { return options_.settingsPath; }
     const UiServices& services() const { return options_.services; }
     bool fontAdded() const { return fontAdded_; }
+    // The document writer the user chose in the settings file (key "writer").
+    WriterSetting writerSetting() const { return writerSetting_; }
+    void setWriterSetting(WriterSetting setting) { writerSetting_ = setting; }
+    WriterKind writerKind() const { return writerKind_; }
     InfoPanel* infoPanel() const { return info_; }
 
     QTabWidget* dxPC;
@@ -103,6 +111,8 @@ private:
     bool closeAfterScan_ = false;
     bool closeAfterExport_ = false;
     bool fontAdded_ = false;
+    WriterSetting writerSetting_ = WriterSetting::Auto;
+    WriterKind writerKind_ = WriterKind::Docx;
     int fontId_ = -1;
 };
 

@@ -78,6 +78,11 @@ void SettingsBindingTest::edgeCases() {
              QVERIFY(w.dxTabSheet1->min->isEnabled());
          },
          {"PATH=/music\n", "minv=6\n", "mIn01=1\n"}},
+        {"the document writer", "[sys]\nwriter=LibreOffice\n",
+         [](TForm1& w) { QCOMPARE(int(w.writerSetting()), int(WriterSetting::LibreOffice)); },
+         {"writer=libreoffice\n"}},
+        {"an unknown document writer", "[sys]\nwriter=word\n",
+         [](TForm1& w) { QCOMPARE(int(w.writerSetting()), int(WriterSetting::Auto)); }, {"writer=auto\n"}},
         {"font style and colours", "[sys]\nfon3=9\n[col]\ncolor4=255\n",
          [](TForm1& w) {
              QCOMPARE(w.dxTabSheet2->lFont3->tag(), 9);

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include "export/docxwriter.h"
 #include <QListView>
 #include <QTest>
 
@@ -26,6 +28,8 @@ TForm1& WindowFixture::open() {
     options.services.openUrl = [this](const QUrl& url) { opened << url; };
     options.documentFolder = QString::fromStdString(dir_.path());
     options.templatePath = templatePath;
+    // Never a real word processor from a window test.
+    options.backend = docxBackend();
     options.services.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
     options.services.chooseFont = [this](const QFont&, ColourValue) { return chosenFont; };
     form_ = std::make_unique<TForm1>(options);

@@ -3,6 +3,7 @@
 #include "panelwindow.h"
 
 #include "elidedbutton.h"
+#include "export/docxwriter.h"
 
 namespace sorvanto::test {
 
@@ -13,7 +14,8 @@ PanelWindow::PanelWindow(const std::string& settings) {
     options.services.message = [this](const QString& text) { messages << text; };
     options.services.openUrl = [this](const QUrl& url) { opened << url; };
     options.services.chooseFolder = [](const QString&, const QString&) { return QString(); };
-    options.services.chooseFont = [](const QFont&, const QColor&) { return std::nullopt; };
+    options.services.chooseFont = [](const QFont&, ColourValue) { return std::nullopt; };
+    options.backend = docxBackend();
     form_ = std::make_unique<TForm1>(options);
 }
 
