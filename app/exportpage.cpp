@@ -168,14 +168,15 @@ QWidget* ExportPage::buildCommands() {
     sbExport->setStatusTip(QStringLiteral("Экспорт в Word [Enter]"));
     sbExit = flatButton(QStringLiteral("Закрыть Word"), "sbExit", g);
     sbExit->setStatusTip(QStringLiteral("Закрыть Word [ESC]"));
-    auto* layout = tightLayout<QHBoxLayout>(g);
-    layout->addWidget(sbExport);
-    layout->addWidget(sbExit);
-    layout->addStretch(1);
+    // One above the other: side by side they do not fit a window of the
+    // smallest size.
+    auto* layout = tightLayout<QVBoxLayout>(g);
+    layout->addWidget(sbExport, 0, Qt::AlignLeft);
+    layout->addWidget(sbExit, 0, Qt::AlignLeft);
     sbExport->hide();
     sbExit->hide();
-    // The group keeps its height while both commands are hidden.
-    g->setMinimumHeight(sbExport->sizeHint().height() + 22);
+    // The group keeps its height while the commands are hidden.
+    g->setMinimumHeight(2 * sbExport->sizeHint().height() + 24);
     return g;
 }
 
