@@ -5,6 +5,7 @@
 // not written keep their values.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,17 +68,29 @@ bool sameKey(const Key& a, const Key& b) {
            ini::sameName(ini::normalisedName(a.key), ini::normalisedName(b.key));
 }
 
-void expect(std::vector<Expectation>& all, const Key& name, std::string written) {
+// For each name, the names that stand for the same key (itself included). The
+// program's keys all differ, so only the fuzzed ones need comparing.
+std::vector<std::vector<std::size_t>> aliases(const std::vector<Key>& names, std::size_t fixed) {
+    std::vector<std::vector<std::size_t>> same(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        same[i].push_back(i);
+        for (std::size_t j = std::max(i + 1, fixed); j < names.size(); ++j) {
+            if (!sameKey(names[i], names[j])) continue;
+            same[i].push_back(j);
+            same[j].push_back(i);
+        }
+    }
+    return same;
+}
+
+void expect(std::vector<Expectation>& all, const std::vector<std::size_t>& same,
+            std::string written) {
     for (char& c : written)
         if (c == '\r' || c == '\n') c = ' ';
-    bool found = false;
-    for (Expectation& e : all) {
-        if (!sameKey(e.name, name)) continue;
-        e.value = written;
-        e.cut = written.size() > ini::kMaxValueChars;
-        found = true;
+    for (std::size_t i : same) {
+        all[i].value = written;
+        all[i].cut = written.size() > ini::kMaxValueChars;
     }
-    if (!found) all.push_back({name, written, written.size() > ini::kMaxValueChars});
 }
 
 void checkValues(const IniFile& ini, const std::vector<Expectation>& all, const char* when) {
@@ -92,26 +105,27 @@ void checkValues(const IniFile& ini, const std::vector<Expectation>& all, const 
     }
 }
 
-void write(IniFile& ini, FuzzedDataProvider& input, std::vector<Expectation>& all, const Key& k) {
+void write(IniFile& ini, FuzzedDataProvider& input, std::vector<Expectation>& all, const Key& k,
+           const std::vector<std::size_t>& same) {
     switch (input.ConsumeIntegralInRange(0, 2)) {
         case 0: {
             const int value = input.ConsumeIntegral<int>();
             ini.writeInteger(k.section, k.key, value);
             require(ini.readInteger(k.section, k.key, value ^ 1) == value, "an integer changed");
-            expect(all, k, std::to_string(value));
+            expect(all, same, std::to_string(value));
             break;
         }
         case 1: {
             const bool value = input.ConsumeBool();
             ini.writeBool(k.section, k.key, value);
             require(ini.readBool(k.section, k.key, !value) == value, "a Boolean changed");
-            expect(all, k, value ? "1" : "0");
+            expect(all, same, value ? "1" : "0");
             break;
         }
         default: {
             const std::string value = input.ConsumeRandomLengthString(3000);
             ini.writeString(k.section, k.key, value);
-            expect(all, k, value);
+            expect(all, same, value);
         }
     }
 }
@@ -135,9 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Key& k : names) all.push_back({k, ini.readValue(k.section, k.key)});
 
     // The close writes every key in table order; here a few are left as they are.
-    for (const Key& k : names) {
+    const std::vector<std::vector<std::size_t>> same = aliases(names, keys.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
         if (input.remaining_bytes() == 0 || input.ConsumeIntegralInRange(0, 7) != 0)
-            write(ini, input, all, k);
+            write(ini, input, all, names[i], same[i]);
     }
     checkValues(ini, all, "while writing");
 
