@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -36,12 +37,24 @@ std::string quote(const std::string& path) {
     return "«" + path + "»";
 }
 
-// Opens an archive over bytes; the archive does not own them.
+// Opens an archive over bytes. One opened for writing works on a copy of its
+// own: saving may carry the unchanged beginning of the old package over into
+// the new one and free it with the new one later, and libzip 1.7 does so even
+// with memory it was told to leave alone (a double free of the template's
+// bytes). Read-only archives never write, so they read the bytes in place.
 ZipArchive openArchive(const std::string& bytes, int flags, zip_source_t*& source,
                        std::string& error) {
     zip_error_t status;
     zip_error_init(&status);
-    source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &status);
+    const bool owned = !(flags & ZIP_RDONLY);
+    void* data = const_cast<char*>(bytes.data());
+    if (owned) {
+        data = std::malloc(bytes.size() + 1);
+        if (data == nullptr) zip_error_set(&status, ZIP_ER_MEMORY, 0);
+        if (data != nullptr) std::memcpy(data, bytes.data(), bytes.size());
+    }
+    source = data ? zip_source_buffer_create(data, bytes.size(), owned ? 1 : 0, &status) : nullptr;
+    if (!source && owned) std::free(data);
     zip_t* archive = source ? zip_open_from_source(source, flags, &status) : nullptr;
     if (!archive) {
         error = zip_error_strerror(&status);

@@ -37,6 +37,8 @@ const char* const kScanOutputHelp =
     "  --null               end every line with a NUL byte instead of a newline, so that\n"
     "                       names holding newlines stay whole\n"
     "  --help               show this help\n"
+    "  --                   ends the options: what follows is FOLDER, even when it\n"
+    "                       begins with \"-\"\n"
     "\n"
     "Exit status: 0 on success, 1 for a wrong command line, 2 when FOLDER cannot be opened.\n";
 
@@ -116,48 +118,74 @@ bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& er
     return false;
 }
 
-int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+struct ScanCommandLine {
     ScanArguments scan;
     bool text = false;
     bool nulEnded = false;
+};
+
+// Reads the command line into c; -1 means go on, anything else is the exit status.
+int parseScan(const std::vector<std::string>& args, ScanCommandLine& c, std::ostream& out,
+              std::ostream& err) {
+    // After "--" every argument is a folder, so that one named like an
+    // option ("-rf", "--null") can be scanned.
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        std::string error;
-        if (arg == "--help" || arg == "-h") {
-            out << kScanHelp << kNamingOptionsHelp << kScanOutputHelp;
-            return kExitOk;
-        }
-        if (takeNamingOption(args, i, scan.naming, error)) {
-            if (!error.empty()) {
+        if (!optionsEnded) {
+            std::string error;
+            if (arg == "--help" || arg == "-h") {
+                out << kScanHelp << kNamingOptionsHelp << kScanOutputHelp;
+                return kExitOk;
+            }
+            if (takeNamingOption(args, i, c.scan.naming, error)) {
+                if (error.empty()) continue;
                 err << "sorvanto-cli scan: " << error << '\n';
                 return kExitUsage;
             }
-        } else if (arg == "--text") {
-            text = true;
-        } else if (arg == "--null") {
-            nulEnded = true;
-        } else if (arg.size() > 1 && arg[0] == '-' && arg != "--" && scan.folder.empty()) {
-            err << "sorvanto-cli scan: unknown option " << arg << " (see --help)\n";
-            return kExitUsage;
-        } else if (arg == "--" && i + 1 < args.size() && scan.folder.empty()) {
-            scan.folder = args[++i];
-        } else if (scan.folder.empty()) {
-            scan.folder = arg;
-        } else {
+            if (arg == "--text") {
+                c.text = true;
+                continue;
+            }
+            if (arg == "--null") {
+                c.nulEnded = true;
+                continue;
+            }
+            if (arg == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            if (arg.size() > 1 && arg[0] == '-') {
+                err << "sorvanto-cli scan: unknown option " << arg << " (see --help)\n";
+                return kExitUsage;
+            }
+        }
+        if (!c.scan.folder.empty()) {
             err << "sorvanto-cli scan: only one FOLDER can be scanned\n";
             return kExitUsage;
         }
+        c.scan.folder = arg;
     }
-    if (scan.folder.empty()) {
+    if (c.scan.folder.empty()) {
         err << "sorvanto-cli scan: no FOLDER given (see --help)\n";
         return kExitUsage;
     }
+    return -1;
+}
+
+}  // namespace
+
+int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ScanCommandLine c;
+    if (const int status = parseScan(args, c, out, err); status >= 0) return status;
     CatalogueList list;
-    if (!scanFolder(scan, list, err)) return kExitFailure;
-    if (text) {
+    if (!scanFolder(c.scan, list, err)) return kExitFailure;
+    if (c.text) {
         out << notepadText(list);
     } else {
-        writeLines(out, list, nulEnded ? '\0' : '\n');
+        writeLines(out, list, c.nulEnded ? '\0' : '\n');
     }
     out.flush();
     return out ? kExitOk : kExitFailure;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "catalogue/catalogueline.h"
@@ -97,6 +98,26 @@ TEST_F(DocxExport, EverythingButTheTypedTextSurvivesUntouched) {
         xml.find("<w:fldSimple w:instr=\" DATE \"><w:r><w:t>01.01.2000</w:t></w:r></w:fldSimple>"),
         std::string::npos);
     EXPECT_EQ(test::paragraphTexts(xml).front(), "Title 01.01.2000");
+}
+
+// When the parts before the main one make up most of the package, libzip
+// carries that beginning over into the saved package as it stands, and then
+// frees it with the new package: it must not be memory that someone else frees
+// too (found by fuzzing: a double free at the end of every such export).
+TEST_F(DocxExport, ATemplateWhoseMainPartComesLastIsSavedWhole) {
+    test::ZipEntries parts = test::docxEntries("<w:p>" + kCd1 + kCd2 + "</w:p>");
+    std::rotate(parts.begin() + 2, parts.begin() + 3, parts.end());  // the main part last
+    std::string noise;
+    for (int i = 0; noise.size() < 200000; ++i) noise += std::to_string(i * 7919 % 104729) + ' ';
+    parts.emplace(parts.begin() + 2, "word/media/noise.txt", noise);
+    test::writeZip(dir.path() + "/last.docx", parts);
+
+    ASSERT_EQ(exportWith(dir.path() + "/last.docx"), ExportOutcome::Finished);
+    const test::ZipEntries out = test::readZip(saved);
+    ASSERT_EQ(out.size(), parts.size());
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) EXPECT_EQ(out[i], parts[i]);
+    const std::vector<std::string> texts = test::paragraphTexts(out.back().second);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "1. Song 1, 2. Song 2"), texts.end());
 }
 
 TEST_F(DocxExport, ATemplateIsSavedAsADocument) {

@@ -2,58 +2,28 @@
 // A fresh temporary folder per test, removed afterwards.
 #include "tempdir.h"
 
-#include <spawn.h>
+#include <fcntl.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
+
+#include "folderfd.h"
 
 namespace sorvanto::test {
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sorvanto-test-XXXXXX").string();
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path().string()) {}
+
+TempDir::TempDir(const std::string& base) {
+    std::string pattern = (std::filesystem::path(base) / "sorvanto-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
 }
 
-namespace {
-
-// Runs a program with its arguments (no shell) and waits for it.
-void run(std::vector<std::string> argv) {
-    std::vector<char*> args;
-    for (std::string& a : argv) args.push_back(a.data());
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-}
-
-}  // namespace
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    // Tests may leave folders without access; give it back before removing.
-    for (auto it = std::filesystem::recursive_directory_iterator(
-             path_, std::filesystem::directory_options::skip_permission_denied, ignored);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-        if (it->is_directory(ignored) && !it->is_symlink(ignored))
-            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
-    }
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-    // Trees deeper than the longest path the kernel takes defeat removal by
-    // path; the system's own tools walk them by descriptor.
-    if (error || std::filesystem::exists(path_, ignored)) {
-        run({"chmod", "-R", "u+rwX", path_});
-        run({"rm", "-rf", "--", path_});
-    }
-}
+// Folder by folder through descriptors: tests build trees deeper and paths
+// longer than a removal by path could reach.
+TempDir::~TempDir() { removeTree(AT_FDCWD, path_); }
 
 std::string TempDir::write(std::string_view relative, std::string_view bytes) const {
     const std::filesystem::path full = std::filesystem::path(path_) / relative;

@@ -11,6 +11,8 @@ namespace sorvanto::test {
 class TempDir {
 public:
     TempDir();
+    // In base rather than the system's temporary folder.
+    explicit TempDir(const std::string& base);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scancommand.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "catalogue/catalogueline.h"
+#include "folderfd.h"
+#include "tempdir.h"
+
+namespace sorvanto {
+namespace {
+
+const std::string kMark(trackMark);
+
+class ScanCommand : public testing::Test {
+protected:
+    test::TempDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    int run(std::vector<std::string> args) { return cli::scanCommand(args, out, err); }
+};
+
+// Records ended by end; a last record without its end is returned as such.
+std::vector<std::string> records(const std::string& text, char end) {
+    std::vector<std::string> all;
+    std::size_t start = 0;
+    for (std::size_t e; (e = text.find(end, start)) != std::string::npos; start = e + 1)
+        all.push_back(text.substr(start, e - start));
+    if (start < text.size()) all.push_back(text.substr(start) + "<unended>");
+    return all;
+}
+
+TEST_F(ScanCommand, NullEndsEveryLineSoThatNamesWithNewlinesStayWhole) {
+    const test::FolderFd root(dir.path());
+    const test::FolderFd album(root, "two\nlines");
+    album.file("first\nsecond.mp3", "x");
+    album.file("plain.mp3", "x");
+    root.file("top\n.mp3", "x");
+    const std::string r = dir.path();
+    ASSERT_EQ(run({"--null", r}), 0) << err.str();
+    EXPECT_EQ(
+        records(out.str(), '\0'),
+        (std::vector<std::string>{"top " + kMark + r + "/top\n.mp3", "\ttwo lines",
+                                  "first second" + kMark + r + "/two\nlines/first\nsecond.mp3",
+                                  "plain" + kMark + r + "/two\nlines/plain.mp3"}));
+    // Without it the same catalogue comes newline-ended, and the four newlines
+    // in the paths break records.
+    out.str("");
+    ASSERT_EQ(run({r}), 0);
+    EXPECT_EQ(records(out.str(), '\n').size(), 8u);
+}
+
+TEST_F(ScanCommand, NullOutputOfALargeCatalogueLosesNothingBetweenPieces) {
+    const test::FolderFd root(dir.path());
+    std::vector<std::string> expected;
+    for (int i = 1000; i < 3000; ++i) {
+        const std::string base = "Track " + std::to_string(i) + std::string(60, '.');
+        root.file(base + "\nend.mp3", "x");
+        expected.push_back(base + " end" + kMark + dir.path() + "/" + base + "\nend.mp3");
+    }
+    ASSERT_EQ(run({"--null", dir.path()}), 0);
+    EXPECT_GT(out.str().size(), 3u * 64 * 1024);
+    EXPECT_EQ(records(out.str(), '\0'), expected);
+}
+
+TEST_F(ScanCommand, FoldersWithLeadingDashesAfterTheDoubleDash) {
+    const test::FolderFd root(dir.path());
+    test::FolderFd(root, "-rf").file("a.mp3", "x");
+    test::FolderFd(root, "--null").file("b.mp3", "x");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string output;
+    };
+    const std::string r = dir.path();
+    for (const Case& c :
+         {Case{{"--null", "--", r + "/-rf"}, 0, "a" + kMark + r + "/-rf/a.mp3" + '\0'},
+          Case{{"--", r + "/--null"}, 0, "b" + kMark + r + "/--null/b.mp3\n"}, Case{{"-rf"}, 1, ""},
+          Case{{"--null"}, 1, ""}, Case{{"--null", "--"}, 1, ""}}) {
+        out.str("");
+        err.str("");
+        EXPECT_EQ(run(c.args), c.status) << c.args.back() << err.str();
+        EXPECT_EQ(out.str(), c.output) << c.args.back();
+    }
+}
+
+}  // namespace
+}  // namespace sorvanto
