@@ -90,30 +90,36 @@ bool takeExportOption(const std::vector<std::string>& args, std::size_t& i, Expo
 // Reads the command line into e; an empty result means go on, else the exit status.
 int parse(const std::vector<std::string>& args, ExportArguments& e, std::ostream& out,
           std::ostream& err) {
+    // After "--" every argument is a folder, as with "scan".
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        std::string error;
-        if (arg == "--help" || arg == "-h") {
-            out << kExportHelp << kNamingOptionsHelp << kExportOptionsHelp;
-            return kExitOk;
+        if (!optionsEnded) {
+            std::string error;
+            if (arg == "--help" || arg == "-h") {
+                out << kExportHelp << kNamingOptionsHelp << kExportOptionsHelp;
+                return kExitOk;
+            }
+            if (takeNamingOption(args, i, e.scan.naming, error) ||
+                takeExportOption(args, i, e, error)) {
+                if (error.empty()) continue;
+                err << "sorvanto-cli export: " << error << '\n';
+                return kExitUsage;
+            }
+            if (arg == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            if (arg.size() > 1 && arg[0] == '-') {
+                err << "sorvanto-cli export: unknown option " << arg << " (see --help)\n";
+                return kExitUsage;
+            }
         }
-        if (takeNamingOption(args, i, e.scan.naming, error) ||
-            takeExportOption(args, i, e, error)) {
-            if (error.empty()) continue;
-            err << "sorvanto-cli export: " << error << '\n';
-            return kExitUsage;
-        }
-        if (arg == "--" && i + 1 < args.size() && e.scan.folder.empty()) {
-            e.scan.folder = args[++i];
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            err << "sorvanto-cli export: unknown option " << arg << " (see --help)\n";
-            return kExitUsage;
-        } else if (e.scan.folder.empty()) {
-            e.scan.folder = arg;
-        } else {
+        if (!e.scan.folder.empty()) {
             err << "sorvanto-cli export: only one FOLDER can be exported\n";
             return kExitUsage;
         }
+        e.scan.folder = arg;
     }
     if (e.scan.folder.empty() || e.output.empty()) {
         err << "sorvanto-cli export: " << (e.output.empty() ? "no -o OUT" : "no FOLDER")

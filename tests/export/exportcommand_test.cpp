@@ -95,6 +95,14 @@ TEST_F(ExportCommand, WrongCommandLinesAndMissingFolders) {
     EXPECT_NE(out.str().find("--writer docx|libreoffice"), std::string::npos);
 }
 
+TEST_F(ExportCommand, AFolderNamedLikeAnOptionAfterTheDoubleDash) {
+    dir.write("--numbering/Album/Song.mp3", "x");
+    ASSERT_EQ(run({"-o", output, "--", dir.path() + "/--numbering"}), 0) << err.str();
+    EXPECT_EQ(texts().at(3), "1. Song");
+    // After "--" nothing is an option: a second argument is a second folder.
+    EXPECT_EQ(run({"-o", output, "--", music, "--numbering"}), 1);
+}
+
 TEST_F(ExportCommand, TheDefaultWriterIsTheOneInTheDesktopProgramsSettings) {
     struct Case {
         std::string file;
