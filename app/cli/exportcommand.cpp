@@ -87,43 +87,17 @@ bool takeExportOption(const std::vector<std::string>& args, std::size_t& i, Expo
     return true;
 }
 
-// Reads the command line into e; an empty result means go on, else the exit status.
+// Reads the command line into e; -1 means go on, anything else is the exit status.
 int parse(const std::vector<std::string>& args, ExportArguments& e, std::ostream& out,
           std::ostream& err) {
-    // After "--" every argument is a folder, as with "scan".
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!optionsEnded) {
-            std::string error;
-            if (arg == "--help" || arg == "-h") {
-                out << kExportHelp << kNamingOptionsHelp << kExportOptionsHelp;
-                return kExitOk;
-            }
-            if (takeNamingOption(args, i, e.scan.naming, error) ||
-                takeExportOption(args, i, e, error)) {
-                if (error.empty()) continue;
-                err << "sorvanto-cli export: " << error << '\n';
-                return kExitUsage;
-            }
-            if (arg == "--") {
-                optionsEnded = true;
-                continue;
-            }
-            if (arg.size() > 1 && arg[0] == '-') {
-                err << "sorvanto-cli export: unknown option " << arg << " (see --help)\n";
-                return kExitUsage;
-            }
-        }
-        if (!e.scan.folder.empty()) {
-            err << "sorvanto-cli export: only one FOLDER can be exported\n";
-            return kExitUsage;
-        }
-        e.scan.folder = arg;
-    }
-    if (e.scan.folder.empty() || e.output.empty()) {
-        err << "sorvanto-cli export: " << (e.output.empty() ? "no -o OUT" : "no FOLDER")
-            << " given (see --help)\n";
+    const OptionTaker takeOwn = [&e](const std::vector<std::string>& all, std::size_t& i,
+                                     std::string& error) { return takeExportOption(all, i, e, error); };
+    const int status = readCommandLine(
+        args, "export", std::string(kExportHelp) + kNamingOptionsHelp + kExportOptionsHelp, takeOwn,
+        e.scan, out, err);
+    if (status >= 0) return status;
+    if (e.output.empty()) {
+        err << "sorvanto-cli export: no -o OUT given (see --help)\n";
         return kExitUsage;
     }
     return -1;

@@ -108,6 +108,46 @@ bool takeNamingOption(const std::vector<std::string>& args, std::size_t& i, Nami
     return true;
 }
 
+int readCommandLine(const std::vector<std::string>& args, const std::string& command,
+                    const std::string& help, const OptionTaker& takeOwn, ScanArguments& scan,
+                    std::ostream& out, std::ostream& err) {
+    const std::string prefix = "sorvanto-cli " + command + ": ";
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!optionsEnded) {
+            std::string error;
+            if (arg == "--help" || arg == "-h") {
+                out << help;
+                return kExitOk;
+            }
+            if (takeNamingOption(args, i, scan.naming, error) || takeOwn(args, i, error)) {
+                if (error.empty()) continue;
+                err << prefix << error << '\n';
+                return kExitUsage;
+            }
+            if (arg == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            if (arg.size() > 1 && arg[0] == '-') {
+                err << prefix << "unknown option " << arg << " (see --help)\n";
+                return kExitUsage;
+            }
+        }
+        if (!scan.folder.empty()) {
+            err << prefix << "only one FOLDER can be given\n";
+            return kExitUsage;
+        }
+        scan.folder = arg;
+    }
+    if (scan.folder.empty()) {
+        err << prefix << "no FOLDER given (see --help)\n";
+        return kExitUsage;
+    }
+    return -1;
+}
+
 bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& err) {
     PosixDirectoryLister lister;
     TrackNaming naming(list);
@@ -129,50 +169,15 @@ struct ScanCommandLine {
 // Reads the command line into c; -1 means go on, anything else is the exit status.
 int parseScan(const std::vector<std::string>& args, ScanCommandLine& c, std::ostream& out,
               std::ostream& err) {
-    // After "--" every argument is a folder, so that one named like an
-    // option ("-rf", "--null") can be scanned.
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!optionsEnded) {
-            std::string error;
-            if (arg == "--help" || arg == "-h") {
-                out << kScanHelp << kNamingOptionsHelp << kScanOutputHelp;
-                return kExitOk;
-            }
-            if (takeNamingOption(args, i, c.scan.naming, error)) {
-                if (error.empty()) continue;
-                err << "sorvanto-cli scan: " << error << '\n';
-                return kExitUsage;
-            }
-            if (arg == "--text") {
-                c.text = true;
-                continue;
-            }
-            if (arg == "--null") {
-                c.nulEnded = true;
-                continue;
-            }
-            if (arg == "--") {
-                optionsEnded = true;
-                continue;
-            }
-            if (arg.size() > 1 && arg[0] == '-') {
-                err << "sorvanto-cli scan: unknown option " << arg << " (see --help)\n";
-                return kExitUsage;
-            }
-        }
-        if (!c.scan.folder.empty()) {
-            err << "sorvanto-cli scan: only one FOLDER can be scanned\n";
-            return kExitUsage;
-        }
-        c.scan.folder = arg;
-    }
-    if (c.scan.folder.empty()) {
-        err << "sorvanto-cli scan: no FOLDER given (see --help)\n";
-        return kExitUsage;
-    }
-    return -1;
+    const OptionTaker takeOwn = [&c](const std::vector<std::string>& all, std::size_t& i, std::string&) {
+        if (all[i] == "--text") c.text = true;
+        else if (all[i] == "--null") c.nulEnded = true;
+        else return false;
+        return true;
+    };
+    return readCommandLine(args, "scan",
+                           std::string(kScanHelp) + kNamingOptionsHelp + kScanOutputHelp, takeOwn,
+                           c.scan, out, err);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // "sorvanto-cli scan": the catalogue of a folder on standard output.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -26,6 +27,19 @@ struct ScanArguments {
 bool takeNamingOption(const std::vector<std::string>& args, std::size_t& i, NamingOptions& naming,
                       std::string& error);
 extern const char* const kNamingOptionsHelp;
+
+// A command's own options: true when args[i] is one (i then past its value),
+// with error set for a bad value.
+using OptionTaker =
+    std::function<bool(const std::vector<std::string>& args, std::size_t& i, std::string& error)>;
+
+// Reads a command line of options and one FOLDER into scan: the naming
+// options, the command's own, "--help" (prints help); after "--" every
+// argument is the folder, so that one named like an option can be given.
+// Returns -1 to go on, otherwise the exit status.
+int readCommandLine(const std::vector<std::string>& args, const std::string& command,
+                    const std::string& help, const OptionTaker& takeOwn, ScanArguments& scan,
+                    std::ostream& out, std::ostream& err);
 
 // Scans folder into list; false (with a message on err) when it cannot be opened.
 bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& err);
