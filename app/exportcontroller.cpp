@@ -11,7 +11,7 @@
 #include <QUrl>
 
 #include "fontsamplebutton.h"
-#include "tform1.h"
+#include "mainwindow.h"
 #include "view/cataloguemodel.h"
 
 namespace sorvanto {
@@ -25,25 +25,25 @@ ExportFont exportFontOf(const FontSampleButton* button) {
 
 }  // namespace
 
-ExportController::ExportController(TForm1& form, WordBackend backend, QString templatePath, QString savePath)
+ExportController::ExportController(MainWindow& form, WordBackend backend, QString templatePath, QString savePath)
     : QObject(&form), form_(form),
       session_(std::make_unique<ExportSession>(form.catalogue()->list(), *this, std::move(backend),
                                                QFile::encodeName(templatePath).toStdString(),
                                                QFile::encodeName(savePath).toStdString())) {
-    ExportPage* page = form.dxTabSheet2;
-    for (FontSampleButton* b : {page->lFont1, page->lFont2, page->lFont3}) {
+    ExportPage* page = form.exportPage;
+    for (FontSampleButton* b : {page->folderFontSample, page->albumFontSample, page->trackFontSample}) {
         connect(b, &QToolButton::clicked, this, [this, b] {
             changeFont(b);
-            hintFont(b);
+            updateFontHint(b);
         });
     }
-    connect(page->sbExport, &QToolButton::clicked, this, &ExportController::sbExportClick);
-    connect(page->sbExit, &QToolButton::clicked, this, &ExportController::sbExitClick);
+    connect(page->exportButton, &QToolButton::clicked, this, &ExportController::exportCatalogue);
+    connect(page->closeDocumentButton, &QToolButton::clicked, this, &ExportController::closeDocument);
 }
 
 ExportController::~ExportController() = default;
 
-void ExportController::hintFont(FontSampleButton* button) {
+void ExportController::updateFontHint(FontSampleButton* button) {
     const SampleFont f = button->sampleFont();
     button->setTag(FontSampleButton::styleOf(button->font()));
     button->setStatusTip(QStringLiteral("Сменить. ") + f.face + QStringLiteral(", ") + QString::number(f.size));
@@ -58,23 +58,23 @@ void ExportController::changeFont(FontSampleButton* button) {
                            chosen->second, FontSampleButton::styleOf(font)});
 }
 
-ExportOutcome ExportController::sbExportClick() {
+ExportOutcome ExportController::exportCatalogue() {
     sincePump_.invalidate();
-    const ExportOutcome outcome = session_->sbExportClick();
+    const ExportOutcome outcome = session_->exportCatalogue();
     if (outcome != ExportOutcome::Ignored) Q_EMIT runEnded();
     return outcome;
 }
 
-void ExportController::sbExitClick() { session_->sbExitClick(); }
+void ExportController::closeDocument() { session_->closeDocument(); }
 
 ExportOptions ExportController::exportOptions() {
-    ExportPage* page = form_.dxTabSheet2;
+    ExportPage* page = form_.exportPage;
     ExportOptions options;
-    options.fonts = {exportFontOf(page->lFont1), exportFontOf(page->lFont2), exportFontOf(page->lFont3)};
-    options.numbering = page->chbNum2->isChecked() ? NumberingMode::PerAlbum
-                        : page->chbNum->isChecked() ? NumberingMode::All
+    options.fonts = {exportFontOf(page->folderFontSample), exportFontOf(page->albumFontSample), exportFontOf(page->trackFontSample)};
+    options.numbering = page->numberPerAlbum->isChecked() ? NumberingMode::PerAlbum
+                        : page->numberAll->isChecked() ? NumberingMode::All
                                                     : NumberingMode::None;
-    options.separator = page->edR->text().toStdString();
+    options.separator = page->separatorEdit->text().toStdString();
     options.caretMeansBlank = true;
     return options;
 }
@@ -85,13 +85,13 @@ void ExportController::showMessage(const std::string& text) {
 
 void ExportController::showError(const std::string& text) { showMessage(text); }
 
-void ExportController::setExportVisible(bool visible) { form_.dxTabSheet2->sbExport->setVisible(visible); }
+void ExportController::setExportVisible(bool visible) { form_.exportPage->exportButton->setVisible(visible); }
 
-void ExportController::setExitVisible(bool visible) { form_.dxTabSheet2->sbExit->setVisible(visible); }
+void ExportController::setExitVisible(bool visible) { form_.exportPage->closeDocumentButton->setVisible(visible); }
 
 void ExportController::setBannerRunning(bool running) {
-    if (running) form_.Timer1->start();
-    else form_.Timer1->stop();
+    if (running) form_.bannerTimer->start();
+    else form_.bannerTimer->stop();
 }
 
 void ExportController::pumpMessages() {

@@ -13,20 +13,20 @@
 namespace sorvanto {
 
 class FontSampleButton;
-class TForm1;
+class MainWindow;
 
 class ExportController : public QObject, public ExportUi {
     Q_OBJECT
 public:
-    ExportController(TForm1& form, WordBackend backend, QString templatePath, QString savePath);
+    ExportController(MainWindow& form, WordBackend backend, QString templatePath, QString savePath);
     ~ExportController() override;
 
     // Refreshes the sample's Tag (its style byte) and hint from its font.
-    void hintFont(FontSampleButton* button);
+    void updateFontHint(FontSampleButton* button);
     // Lets the user choose the sample's font in the font dialog.
     void changeFont(FontSampleButton* button);
-    ExportOutcome sbExportClick();
-    void sbExitClick();
+    ExportOutcome exportCatalogue();
+    void closeDocument();
     bool running() const { return session_->running(); }
     ExportSession& session() { return *session_; }
 
@@ -44,7 +44,7 @@ Q_SIGNALS:
     void runEnded();
 
 private:
-    TForm1& form_;
+    MainWindow& form_;
     std::unique_ptr<ExportSession> session_;
     QElapsedTimer sincePump_;
 };

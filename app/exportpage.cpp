@@ -47,7 +47,7 @@ QToolButton* flatButton(const QString& caption, const char* name, QWidget* paren
 }  // namespace
 
 ExportPage::ExportPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("dxTabSheet2"));
+    setObjectName(QStringLiteral("exportPage"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(3);
@@ -86,9 +86,9 @@ QWidget* ExportPage::buildFonts() {
         const char* name;
         FontSampleButton** button;
     };
-    const Level levels[] = {{" Шрифт папки ", "GOA", "lFont1", &lFont1},
-                            {" Шрифт папки  альбома ", "Astral Projection", "lFont2", &lFont2},
-                            {" Шрифт названия файла ", "09 - People Can Fly", "lFont3", &lFont3}};
+    const Level levels[] = {{" Шрифт папки ", "GOA", "folderFontSample", &folderFontSample},
+                            {" Шрифт папки  альбома ", "Astral Projection", "albumFontSample", &albumFontSample},
+                            {" Шрифт названия файла ", "09 - People Can Fly", "trackFontSample", &trackFontSample}};
     for (const Level& level : levels) {
         QGroupBox* g = group(QString::fromUtf8(level.title), box);
         *level.button = new FontSampleButton(QString::fromUtf8(level.caption), g);
@@ -110,9 +110,9 @@ QWidget* ExportPage::buildNumbering() {
         QRadioButton** button;
     };
     const Choice choices[] = {
-        {"Нет", "Без нумерации.", "chbNum1", &chbNum1},
-        {"Все", "Нумерация всех треков в альбомах по порядку.", "chbNum", &chbNum},
-        {"Каждый альбом", "Нумерация треков каждого альбома отдельно.", "chbNum2", &chbNum2}};
+        {"Нет", "Без нумерации.", "numberNone", &numberNone},
+        {"Все", "Нумерация всех треков в альбомах по порядку.", "numberAll", &numberAll},
+        {"Каждый альбом", "Нумерация треков каждого альбома отдельно.", "numberPerAlbum", &numberPerAlbum}};
     for (const Choice& c : choices) {
         *c.button = new QRadioButton(QString::fromUtf8(c.caption), g);
         (*c.button)->setObjectName(QString::fromLatin1(c.name));
@@ -120,7 +120,7 @@ QWidget* ExportPage::buildNumbering() {
         numbering_->addButton(*c.button);
         layout->addWidget(*c.button);
     }
-    chbNum->setChecked(true);
+    numberAll->setChecked(true);
     return g;
 }
 
@@ -141,42 +141,42 @@ QWidget* ExportPage::buildSeparator() {
     bold.setBold(true);
     g->setFont(bold);
     g->setStatusTip(QStringLiteral("Разделитель между треками."));
-    edR = new QLineEdit(QStringLiteral(","), g);
-    edR->setObjectName(QStringLiteral("edR"));
-    QFont normal = edR->font();
+    separatorEdit = new QLineEdit(QStringLiteral(","), g);
+    separatorEdit->setObjectName(QStringLiteral("separatorEdit"));
+    QFont normal = separatorEdit->font();
     normal.setBold(false);
-    edR->setFont(normal);
-    tightLayout<QVBoxLayout>(g)->addWidget(edR);
-    connect(edR, &QLineEdit::textChanged, this, &ExportPage::edRChange);
+    separatorEdit->setFont(normal);
+    tightLayout<QVBoxLayout>(g)->addWidget(separatorEdit);
+    connect(separatorEdit, &QLineEdit::textChanged, this, &ExportPage::showBlanksAsCarets);
     return g;
 }
 
-void ExportPage::edRChange() {
-    QString text = edR->text();
+void ExportPage::showBlanksAsCarets() {
+    QString text = separatorEdit->text();
     const qsizetype first = text.indexOf(QLatin1Char(' '));
     if (first < 0) return;
     text.replace(QLatin1Char(' '), QLatin1Char('^'));
-    const QSignalBlocker quiet(edR);
-    edR->setText(text);
+    const QSignalBlocker quiet(separatorEdit);
+    separatorEdit->setText(text);
     // The caret goes just behind the first blank that was replaced.
-    edR->setCursorPosition(static_cast<int>(std::min<qsizetype>(first + 2, text.size())));
+    separatorEdit->setCursorPosition(static_cast<int>(std::min<qsizetype>(first + 2, text.size())));
 }
 
 QWidget* ExportPage::buildCommands() {
     QGroupBox* g = group(QStringLiteral(" Экспорт "), this);
-    sbExport = flatButton(QStringLiteral("Экспорт в Word"), "sbExport", g);
-    sbExport->setStatusTip(QStringLiteral("Экспорт в Word [Enter]"));
-    sbExit = flatButton(QStringLiteral("Закрыть Word"), "sbExit", g);
-    sbExit->setStatusTip(QStringLiteral("Закрыть Word [ESC]"));
+    exportButton = flatButton(QStringLiteral("Экспорт в Word"), "exportButton", g);
+    exportButton->setStatusTip(QStringLiteral("Экспорт в Word [Enter]"));
+    closeDocumentButton = flatButton(QStringLiteral("Закрыть Word"), "closeDocumentButton", g);
+    closeDocumentButton->setStatusTip(QStringLiteral("Закрыть Word [ESC]"));
     // One above the other: side by side they do not fit a window of the
     // smallest size.
     auto* layout = tightLayout<QVBoxLayout>(g);
-    layout->addWidget(sbExport, 0, Qt::AlignLeft);
-    layout->addWidget(sbExit, 0, Qt::AlignLeft);
-    sbExport->hide();
-    sbExit->hide();
+    layout->addWidget(exportButton, 0, Qt::AlignLeft);
+    layout->addWidget(closeDocumentButton, 0, Qt::AlignLeft);
+    exportButton->hide();
+    closeDocumentButton->hide();
     // The group keeps its height while the commands are hidden.
-    g->setMinimumHeight(2 * sbExport->sizeHint().height() + 24);
+    g->setMinimumHeight(2 * exportButton->sizeHint().height() + 24);
     return g;
 }
 
@@ -188,95 +188,101 @@ QWidget* ExportPage::buildIdle() {
 }
 
 QWidget* ExportPage::buildColours() {
-    GroupBox9 = group(QStringLiteral("Цвета окна: 'Сканирование' "), this, "GroupBox9");
-    auto* grid = new QGridLayout(GroupBox9);
+    listColoursBox = group(QStringLiteral("Цвета окна: 'Сканирование' "), this, "listColoursBox");
+    auto* grid = new QGridLayout(listColoursBox);
     grid->setContentsMargins(4, 2, 4, 4);
     grid->setSpacing(2);
-    struct Slot {
+    struct Cell {
         const char* caption;
         const char* hint;
         const char* name;
+        ColourSlot slot;
         ColourSwatch** swatch;
         int row, column;
     };
-    const Slot cells[] = {{"Альбом.", "Выбрать цвет фона для альбома.", "lA01", &lA01, 0, 0},
-                          {"Выд.альбом.", "Выделенный альбом.", "lVA2", &lVA2, 0, 1},
-                          {"Трек.", "Выбрать цвет фона для трека.", "lT03", &lT03, 1, 0},
-                          {"Выд.трек.", "Выделенный трек.", "lVT4", &lVT4, 1, 1}};
-    for (const Slot& s : cells) {
-        *s.swatch = new ColourSwatch(QString::fromUtf8(s.caption), GroupBox9);
+    const Cell cells[] = {
+        {"Альбом.", "Выбрать цвет фона для альбома.", "albumSwatch", ColourSlot::Album, &albumSwatch,
+         0, 0},
+        {"Выд.альбом.", "Выделенный альбом.", "selectedAlbumSwatch", ColourSlot::SelectedAlbum,
+         &selectedAlbumSwatch, 0, 1},
+        {"Трек.", "Выбрать цвет фона для трека.", "trackSwatch", ColourSlot::Track, &trackSwatch, 1,
+         0},
+        {"Выд.трек.", "Выделенный трек.", "selectedTrackSwatch", ColourSlot::SelectedTrack,
+         &selectedTrackSwatch, 1, 1}};
+    for (const Cell& s : cells) {
+        *s.swatch = new ColourSwatch(QString::fromUtf8(s.caption), s.slot, listColoursBox);
         (*s.swatch)->setObjectName(QString::fromLatin1(s.name));
         (*s.swatch)->setStatusTip(QString::fromUtf8(s.hint));
         grid->addWidget(*s.swatch, s.row, s.column);
     }
-    ColBox = new ColourBox(GroupBox9);
-    ColBox->setObjectName(QStringLiteral("ColBox"));
-    ColBox->hide();
-    return GroupBox9;
+    colourPicker = new ColourBox(listColoursBox);
+    colourPicker->setObjectName(QStringLiteral("colourPicker"));
+    colourPicker->hide();
+    return listColoursBox;
 }
 
 QWidget* ExportPage::buildOpacity() {
-    GroupBox10 = group(QStringLiteral(" Alpha Blend Value "), this, "GroupBox10");
-    TrackBar1 = new QSlider(Qt::Horizontal, GroupBox10);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setRange(50, 255);
-    TrackBar1->setTickInterval(10);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
-    TrackBar1->setValue(255);
-    TrackBar1->setStatusTip(QStringLiteral("Самая бесполезная штука в программе"));
-    tightLayout<QVBoxLayout>(GroupBox10)->addWidget(TrackBar1);
-    return GroupBox10;
+    opacityBox = group(QStringLiteral(" Alpha Blend Value "), this, "opacityBox");
+    opacitySlider = new QSlider(Qt::Horizontal, opacityBox);
+    opacitySlider->setObjectName(QStringLiteral("opacitySlider"));
+    opacitySlider->setRange(50, 255);
+    opacitySlider->setTickInterval(10);
+    opacitySlider->setTickPosition(QSlider::TicksBelow);
+    opacitySlider->setValue(255);
+    opacitySlider->setStatusTip(QStringLiteral("Самая бесполезная штука в программе"));
+    tightLayout<QVBoxLayout>(opacityBox)->addWidget(opacitySlider);
+    return opacityBox;
 }
 
 QWidget* ExportPage::buildInfo() {
-    gbInfo = group(QStringLiteral("Реклама   =)   "), this, "gbInfo");
-    gbInfo->setMinimumHeight(64);
-    txt = new QLabel(gbInfo);
-    txt->setObjectName(QStringLiteral("txt"));
+    infoBox = group(QStringLiteral("Реклама   =)   "), this, "infoBox");
+    infoBox->setMinimumHeight(64);
+    bannerLabel = new QLabel(infoBox);
+    bannerLabel->setObjectName(QStringLiteral("bannerLabel"));
     QFont banner(QStringLiteral("Comic Sans MS"));
     banner.setPixelSize(20);
     banner.setBold(true);
-    txt->setFont(banner);
-    txt->setStatusTip(QStringLiteral("             :-)"));
-    txt->setToolTip(QStringLiteral("off/on"));
-    txt->setGeometry(2, 15, 300, 30);
-    sbHelp = flatButton(QStringLiteral("?"), "sbHelp", gbInfo);
-    sbHelp->setStatusTip(QStringLiteral("Help [F1]"));
-    QFont red = sbHelp->font();
+    bannerLabel->setFont(banner);
+    bannerLabel->setStatusTip(QStringLiteral("             :-)"));
+    bannerLabel->setToolTip(QStringLiteral("off/on"));
+    bannerLabel->setGeometry(2, 15, 300, 30);
+    helpButton = flatButton(QStringLiteral("?"), "helpButton", infoBox);
+    helpButton->setStatusTip(QStringLiteral("Help [F1]"));
+    QFont red = helpButton->font();
     red.setBold(true);
-    sbHelp->setFont(red);
-    QPalette p = sbHelp->palette();
+    helpButton->setFont(red);
+    QPalette p = helpButton->palette();
     p.setColor(QPalette::ButtonText, Qt::red);
-    sbHelp->setPalette(p);
-    sobaka = flatButton(QStringLiteral("@"), "sobaka", gbInfo);
-    sobaka->setStatusTip(QStringLiteral("Send mail."));
+    helpButton->setPalette(p);
+    mailButton = flatButton(QStringLiteral("@"), "mailButton", infoBox);
+    mailButton->setStatusTip(QStringLiteral("Send mail."));
     p.setColor(QPalette::ButtonText, Qt::blue);
-    sobaka->setPalette(p);
-    for (QToolButton* b : {sbHelp, sobaka}) b->setCursor(Qt::PointingHandCursor);
-    return gbInfo;
+    mailButton->setPalette(p);
+    for (QToolButton* b : {helpButton, mailButton}) b->setCursor(Qt::PointingHandCursor);
+    return infoBox;
 }
 
 QWidget* ExportPage::buildNote() {
-    GroupBox5 = group(QString(), this, "GroupBox5");
-    Label2 = new QLabel(GroupBox5);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setStatusTip(QStringLiteral("Посетить."));
-    Label2->setCursor(Qt::PointingHandCursor);
-    Memo2 = new QPlainTextEdit(GroupBox5);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setReadOnly(true);
-    auto* layout = tightLayout<QVBoxLayout>(GroupBox5);
-    layout->addWidget(Label2);
-    layout->addWidget(Memo2);
-    GroupBox5->setMinimumHeight(70);
-    return GroupBox5;
+    noteBox = group(QString(), this, "noteBox");
+    siteLink = new QLabel(noteBox);
+    siteLink->setObjectName(QStringLiteral("siteLink"));
+    siteLink->setAlignment(Qt::AlignCenter);
+    siteLink->setStatusTip(QStringLiteral("Посетить."));
+    siteLink->setCursor(Qt::PointingHandCursor);
+    noteText = new QPlainTextEdit(noteBox);
+    noteText->setObjectName(QStringLiteral("noteText"));
+    noteText->setReadOnly(true);
+    auto* layout = tightLayout<QVBoxLayout>(noteBox);
+    layout->addWidget(siteLink);
+    layout->addWidget(noteText);
+    noteBox->setMinimumHeight(70);
+    return noteBox;
 }
 
 void ExportPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The colour drop-down lies over the four swatches while it is open.
-    ColBox->setGeometry(4, 16, GroupBox9->width() - 8, ColBox->sizeHint().height());
+    colourPicker->setGeometry(4, 16, listColoursBox->width() - 8, colourPicker->sizeHint().height());
 }
 
 }  // namespace sorvanto

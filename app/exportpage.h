@@ -30,34 +30,34 @@ public:
     // leaves the others alone, so none may be on.
     void setNumbering(QRadioButton* button, bool on);
     // Every blank typed into the separator shows as "^".
-    void edRChange();
+    void showBlanksAsCarets();
 
-    FontSampleButton* lFont1;
-    FontSampleButton* lFont2;
-    FontSampleButton* lFont3;
-    QRadioButton* chbNum1;
-    QRadioButton* chbNum;
-    QRadioButton* chbNum2;
-    QLineEdit* edR;
-    QToolButton* sbExport;
-    QToolButton* sbExit;
-    QGroupBox* GroupBox9;
-    ColourSwatch* lA01;
-    ColourSwatch* lVA2;
-    ColourSwatch* lT03;
-    ColourSwatch* lVT4;
-    ColourBox* ColBox;
-    QGroupBox* GroupBox10;
-    QSlider* TrackBar1;
-    QGroupBox* gbInfo;
-    QLabel* txt;
-    QToolButton* sbHelp;
-    QToolButton* sobaka;
-    QGroupBox* GroupBox5;
-    QLabel* Label2;
-    QPlainTextEdit* Memo2;
+    FontSampleButton* folderFontSample;
+    FontSampleButton* albumFontSample;
+    FontSampleButton* trackFontSample;
+    QRadioButton* numberNone;
+    QRadioButton* numberAll;
+    QRadioButton* numberPerAlbum;
+    QLineEdit* separatorEdit;
+    QToolButton* exportButton;
+    QToolButton* closeDocumentButton;
+    QGroupBox* listColoursBox;
+    ColourSwatch* albumSwatch;
+    ColourSwatch* selectedAlbumSwatch;
+    ColourSwatch* trackSwatch;
+    ColourSwatch* selectedTrackSwatch;
+    ColourBox* colourPicker;
+    QGroupBox* opacityBox;
+    QSlider* opacitySlider;
+    QGroupBox* infoBox;
+    QLabel* bannerLabel;
+    QToolButton* helpButton;
+    QToolButton* mailButton;
+    QGroupBox* noteBox;
+    QLabel* siteLink;
+    QPlainTextEdit* noteText;
 
-    std::array<ColourSwatch*, 4> swatches() const { return {lA01, lVA2, lT03, lVT4}; }
+    std::array<ColourSwatch*, 4> swatches() const { return {albumSwatch, selectedAlbumSwatch, trackSwatch, selectedTrackSwatch}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "elidedbutton.h"
-#include "tform1.h"
+#include "mainwindow.h"
 
 namespace sorvanto {
 
@@ -19,11 +19,11 @@ QString scanPathForDrop(const QString& path) {
     return file ? path.left(slash + 1) : path;
 }
 
-FolderDrop::FolderDrop(TForm1& form, QObject* parent) : QObject(parent), form_(form) {
+FolderDrop::FolderDrop(MainWindow& form, QObject* parent) : QObject(parent), form_(form) {
     // Drag events arrive at the list or its viewport, whichever the toolkit
     // takes for the drop site; the window itself takes no drops.
-    form_.dxTabSheet1->Memo1->installEventFilter(this);
-    form_.dxTabSheet1->Memo1->viewport()->installEventFilter(this);
+    form_.scanPage->catalogueView->installEventFilter(this);
+    form_.scanPage->catalogueView->viewport()->installEventFilter(this);
 }
 
 QStringList FolderDrop::droppedPaths(const QMimeData* data) {
@@ -38,20 +38,20 @@ QStringList FolderDrop::droppedPaths(const QMimeData* data) {
 bool FolderDrop::accepting() const {
     // Never while a scan runs (the list is hidden then) or while a line is
     // being edited (the list is disabled then).
-    const QListView* list = form_.dxTabSheet1->Memo1;
+    const QListView* list = form_.scanPage->catalogueView;
     return list->acceptDrops() && list->isEnabled() && !form_.scanRunning();
 }
 
-void FolderDrop::WMDropFiles(const QStringList& paths) {
+void FolderDrop::scanDropped(const QStringList& paths) {
     if (paths.isEmpty() || form_.scanRunning()) return;
     if (paths.size() != 1)
         form_.services().message(QStringLiteral("Кто сказал что можно тащить 2 объекта?"));
-    ProcessFile(paths.first());
+    scanDroppedPath(paths.first());
 }
 
-void FolderDrop::ProcessFile(const QString& path) {
-    form_.dxTabSheet1->Label1->setText(scanPathForDrop(path));
-    form_.Label1Click();
+void FolderDrop::scanDroppedPath(const QString& path) {
+    form_.scanPage->pathButton->setText(scanPathForDrop(path));
+    form_.rescan();
 }
 
 bool FolderDrop::takeDrop(QDropEvent* event) {
@@ -74,7 +74,7 @@ bool FolderDrop::takeDrop(QDropEvent* event) {
         // The file manager waits until the drop is answered; the message and
         // the scan run once it has its answer.
         const QStringList paths = droppedPaths(event->mimeData());
-        QTimer::singleShot(0, this, [this, paths] { WMDropFiles(paths); });
+        QTimer::singleShot(0, this, [this, paths] { scanDropped(paths); });
     }
     return true;
 }

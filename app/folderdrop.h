@@ -12,7 +12,7 @@ class QMimeData;
 
 namespace sorvanto {
 
-class TForm1;
+class MainWindow;
 
 // The folder a dropped object stands for, decided on its name alone: a last
 // component with a "." in it is a file, and its folder (with the trailing
@@ -23,11 +23,11 @@ class FolderDrop : public QObject {
     Q_OBJECT
 public:
     // Takes drops on the list of form's scanning page.
-    explicit FolderDrop(TForm1& form, QObject* parent = nullptr);
+    explicit FolderDrop(MainWindow& form, QObject* parent = nullptr);
 
     // The dropped paths, in the order the file manager gave them.
-    void WMDropFiles(const QStringList& paths);
-    void ProcessFile(const QString& path);
+    void scanDropped(const QStringList& paths);
+    void scanDroppedPath(const QString& path);
 
     // The local paths of a drop, or none when it holds no local file first.
     static QStringList droppedPaths(const QMimeData* data);
@@ -39,7 +39,7 @@ private:
     bool accepting() const;
     bool takeDrop(QDropEvent* event);
 
-    TForm1& form_;
+    MainWindow& form_;
 };
 
 }  // namespace sorvanto

@@ -23,7 +23,7 @@ public:
 
     SampleFont sampleFont() const { return font_; }
     void setSampleFont(const SampleFont& font);
-    // The style byte of the font, refreshed by hintFont; the export reads it.
+    // The style byte of the font, refreshed by updateFontHint; the export reads it.
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 

@@ -5,27 +5,27 @@
 #include <QGroupBox>
 
 #include "folderdrop.h"
-#include "tform1.h"
+#include "mainwindow.h"
 #include "view/listcommands.h"
 #include "view/listeditor.h"
 
 namespace sorvanto {
 
-ListParts::ListParts(TForm1& form, TrackNaming& naming) : QObject(&form) {
-    ScanPage* page = form.dxTabSheet1;
+ListParts::ListParts(MainWindow& form, TrackNaming& naming) : QObject(&form) {
+    ScanPage* page = form.scanPage;
     const UiServices& services = form.services();
-    editor_ = new ListEditor({page->Memo1, page->Edit1, page->gb6, page, form.dxTabSheet2->lVA2},
+    editor_ = new ListEditor({page->catalogueView, page->lineEditor, page->namingBox, page, form.exportPage->selectedAlbumSwatch},
                              form.catalogue(), services.message, this);
     commands_ = new ListCommands(
-        {page->Memo1, page->PMenu1, page->Refresh}, form.catalogue(), naming,
+        {page->catalogueView, page->listMenu, page->rereadButton}, form.catalogue(), naming,
         [page] { return page->namingOptions(); }, services, this);
     drop_ = new FolderDrop(form, this);
     // Enter and Esc while a line is being edited.
-    connect(&form, &TForm1::keyCommandRequested, this, [this](KeyCommand command) {
+    connect(&form, &MainWindow::keyCommandRequested, this, [this](KeyCommand command) {
         if (command == KeyCommand::CommitEdit)
-            editor_->edOnOff(2);
+            editor_->commitEdit();
         else if (command == KeyCommand::CancelEdit)
-            editor_->edOnOff(3);
+            editor_->cancelEdit();
     });
 }
 

@@ -10,14 +10,14 @@ namespace sorvanto {
 class FolderDrop;
 class ListCommands;
 class ListEditor;
-class TForm1;
+class MainWindow;
 class TrackNaming;
 
 class ListParts : public QObject {
     Q_OBJECT
 public:
     // naming is the window's track naming, which a re-read shares with the scan.
-    ListParts(TForm1& form, TrackNaming& naming);
+    ListParts(MainWindow& form, TrackNaming& naming);
 
     ListEditor* editor() const { return editor_; }
     ListCommands* commands() const { return commands_; }

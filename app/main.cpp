@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 
 #include "app/platform/datafiles.h"
-#include "tform1.h"
+#include "mainwindow.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     options.settingsPath = settingsPath();
     options.fontPath = QCoreApplication::applicationDirPath() + QStringLiteral("/arbat-bo.TTF");
     options.documentFolder = writableFolder(QStandardPaths::AppDataLocation);
-    sorvanto::TForm1 form(options);
+    sorvanto::MainWindow form(options);
     form.show();
     return app.exec();
 }

@@ -39,152 +39,152 @@ void setBackground(QWidget* w, ColourValue value) {
 }  // namespace
 
 ScanPage::ScanPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("dxTabSheet1"));
+    setObjectName(QStringLiteral("scanPage"));
     buildOptions();
 
-    Memo1 = new QListView(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Memo1->setUniformItemSizes(true);
-    Memo1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    Memo1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    Memo1->setTextElideMode(Qt::ElideNone);
-    Memo1->setMouseTracking(true);
-    Memo1->setContextMenuPolicy(Qt::DefaultContextMenu);
+    catalogueView = new QListView(this);
+    catalogueView->setObjectName(QStringLiteral("catalogueView"));
+    catalogueView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    catalogueView->setUniformItemSizes(true);
+    catalogueView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    catalogueView->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    catalogueView->setTextElideMode(Qt::ElideNone);
+    catalogueView->setMouseTracking(true);
+    catalogueView->setContextMenuPolicy(Qt::DefaultContextMenu);
 
-    Label3 = new QLabel(QStringLiteral("Пять секунд..."), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    QFont bold = Label3->font();
+    waitLabel = new QLabel(QStringLiteral("Пять секунд..."), this);
+    waitLabel->setObjectName(QStringLiteral("waitLabel"));
+    QFont bold = waitLabel->font();
     bold.setBold(true);
-    Label3->setFont(bold);
-    Label3->setAlignment(Qt::AlignCenter);
+    waitLabel->setFont(bold);
+    waitLabel->setAlignment(Qt::AlignCenter);
 
     // On the page rather than in the list: the list is disabled while the box is open.
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->hide();
+    lineEditor = new QLineEdit(this);
+    lineEditor->setObjectName(QStringLiteral("lineEditor"));
+    lineEditor->hide();
 
-    Refresh = new QPushButton(QStringLiteral("Перечитать"), this);
-    Refresh->setObjectName(QStringLiteral("Refresh"));
-    Refresh->setStatusTip(QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
-    Refresh->hide();
+    rereadButton = new QPushButton(QStringLiteral("Перечитать"), this);
+    rereadButton->setObjectName(QStringLiteral("rereadButton"));
+    rereadButton->setStatusTip(QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
+    rereadButton->hide();
 
-    PMenu1 = new QMenu(Memo1);
-    PMenu1->setObjectName(QStringLiteral("PMenu1"));
+    listMenu = new QMenu(catalogueView);
+    listMenu->setObjectName(QStringLiteral("listMenu"));
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(gb6, 0, 0);
+    layout->addWidget(namingBox, 0, 0);
     // The label lies under the list and shows only while the list is hidden.
-    layout->addWidget(Label3, 1, 0);
-    layout->addWidget(Memo1, 1, 0);
+    layout->addWidget(waitLabel, 1, 0);
+    layout->addWidget(catalogueView, 1, 0);
     layout->setRowStretch(1, 1);
-    Memo1->raise();
+    catalogueView->raise();
 }
 
 void ScanPage::buildOptions() {
-    gb6 = new QGroupBox(QStringLiteral(" Параметры сканирования: "), this);
-    gb6->setObjectName(QStringLiteral("gb6"));
-    gb6->setMouseTracking(true);
-    gb6->installEventFilter(this);
+    namingBox = new QGroupBox(QStringLiteral(" Параметры сканирования: "), this);
+    namingBox->setObjectName(QStringLiteral("namingBox"));
+    namingBox->setMouseTracking(true);
+    namingBox->installEventFilter(this);
 
-    sbOpen = new QToolButton(gb6);
-    sbOpen->setObjectName(QStringLiteral("sbOpen"));
-    sbOpen->setText(QStringLiteral("Открыть"));
-    sbOpen->setAutoRaise(true);
-    sbOpen->setStatusTip(QStringLiteral("Указать нахождение мр3 [Enter]"));
-    Label1 = new ElidedButton(gb6);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setText(QStringLiteral("Scan"));
-    Label1->setStatusTip(QStringLiteral("Просканировать директорию [Ctrl+R]"));
-    for (QToolButton* b : {sbOpen, static_cast<QToolButton*>(Label1)}) {
+    openButton = new QToolButton(namingBox);
+    openButton->setObjectName(QStringLiteral("openButton"));
+    openButton->setText(QStringLiteral("Открыть"));
+    openButton->setAutoRaise(true);
+    openButton->setStatusTip(QStringLiteral("Указать нахождение мр3 [Enter]"));
+    pathButton = new ElidedButton(namingBox);
+    pathButton->setObjectName(QStringLiteral("pathButton"));
+    pathButton->setText(QStringLiteral("Scan"));
+    pathButton->setStatusTip(QStringLiteral("Просканировать директорию [Ctrl+R]"));
+    for (QToolButton* b : {openButton, static_cast<QToolButton*>(pathButton)}) {
         makeBlueCaption(b);
         b->setMouseTracking(true);
         b->installEventFilter(this);
     }
 
-    cbScan = new QComboBox(gb6);
-    cbScan->setObjectName(QStringLiteral("cbScan"));
-    cbScan->addItems({QStringLiteral("Имя файла"), QStringLiteral("ID3 v1 Tag"), QStringLiteral("ID3 v2 Tag")});
-    chbArtist = new QCheckBox(QStringLiteral("Исполнитель"), gb6);
-    chbArtist->setObjectName(QStringLiteral("chbArtist"));
-    chbArtist->setStatusTip(QStringLiteral("ID3 Tag - Artist"));
-    chbTitle = new QCheckBox(QStringLiteral("Название"), gb6);
-    chbTitle->setObjectName(QStringLiteral("chbTitle"));
-    chbTitle->setStatusTip(QStringLiteral("ID3 Tag - Title"));
-    chbMin = new QCheckBox(QStringLiteral("Минус"), gb6);
-    chbMin->setObjectName(QStringLiteral("chbMin"));
-    chbMin->setStatusTip(QStringLiteral("Убрать начальные цифры из названия."));
-    for (QCheckBox* box : {chbArtist, chbTitle, chbMin}) box->setChecked(true);
-    min = new QSpinBox(gb6);
-    min->setObjectName(QStringLiteral("min"));
-    min->setRange(4, 9);
-    min->setValue(4);
+    nameSourceCombo = new QComboBox(namingBox);
+    nameSourceCombo->setObjectName(QStringLiteral("nameSourceCombo"));
+    nameSourceCombo->addItems({QStringLiteral("Имя файла"), QStringLiteral("ID3 v1 Tag"), QStringLiteral("ID3 v2 Tag")});
+    artistCheck = new QCheckBox(QStringLiteral("Исполнитель"), namingBox);
+    artistCheck->setObjectName(QStringLiteral("artistCheck"));
+    artistCheck->setStatusTip(QStringLiteral("ID3 Tag - Artist"));
+    titleCheck = new QCheckBox(QStringLiteral("Название"), namingBox);
+    titleCheck->setObjectName(QStringLiteral("titleCheck"));
+    titleCheck->setStatusTip(QStringLiteral("ID3 Tag - Title"));
+    cutNumberCheck = new QCheckBox(QStringLiteral("Минус"), namingBox);
+    cutNumberCheck->setObjectName(QStringLiteral("cutNumberCheck"));
+    cutNumberCheck->setStatusTip(QStringLiteral("Убрать начальные цифры из названия."));
+    for (QCheckBox* box : {artistCheck, titleCheck, cutNumberCheck}) box->setChecked(true);
+    cutLimitSpin = new QSpinBox(namingBox);
+    cutLimitSpin->setObjectName(QStringLiteral("cutLimitSpin"));
+    cutLimitSpin->setRange(4, 9);
+    cutLimitSpin->setValue(4);
 
-    auto* grid = new QGridLayout(gb6);
+    auto* grid = new QGridLayout(namingBox);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
     // Three short rows rather than one long one: the window must stay usable
     // at its smallest size.
-    grid->addWidget(sbOpen, 0, 0);
-    grid->addWidget(Label1, 0, 1, 1, 3);
-    grid->addWidget(cbScan, 1, 0);
-    grid->addWidget(chbMin, 1, 1);
-    grid->addWidget(min, 1, 2, Qt::AlignLeft);
-    grid->addWidget(chbArtist, 2, 0);
-    grid->addWidget(chbTitle, 2, 1, 1, 2);
+    grid->addWidget(openButton, 0, 0);
+    grid->addWidget(pathButton, 0, 1, 1, 3);
+    grid->addWidget(nameSourceCombo, 1, 0);
+    grid->addWidget(cutNumberCheck, 1, 1);
+    grid->addWidget(cutLimitSpin, 1, 2, Qt::AlignLeft);
+    grid->addWidget(artistCheck, 2, 0);
+    grid->addWidget(titleCheck, 2, 1, 1, 2);
     grid->setColumnStretch(3, 1);
 
-    connect(cbScan, &QComboBox::currentIndexChanged, this, &ScanPage::cbScanChange);
-    connect(chbArtist, &QCheckBox::toggled, this, &ScanPage::chbArtistClick);
-    connect(chbTitle, &QCheckBox::toggled, this, &ScanPage::chbTitleClick);
-    connect(chbMin, &QCheckBox::toggled, this, &ScanPage::chbMinClick);
+    connect(nameSourceCombo, &QComboBox::currentIndexChanged, this, &ScanPage::enableTagChecks);
+    connect(artistCheck, &QCheckBox::toggled, this, &ScanPage::artistToggled);
+    connect(titleCheck, &QCheckBox::toggled, this, &ScanPage::titleToggled);
+    connect(cutNumberCheck, &QCheckBox::toggled, this, &ScanPage::cutNumberToggled);
 }
 
 NamingOptions ScanPage::namingOptions() const {
     NamingOptions o;
-    o.source = cbScan->currentIndex();
-    o.artist = chbArtist->isChecked();
-    o.title = chbTitle->isChecked();
-    o.cutNumber = chbMin->isChecked();
-    o.dashLimit = min->value();
+    o.source = nameSourceCombo->currentIndex();
+    o.artist = artistCheck->isChecked();
+    o.title = titleCheck->isChecked();
+    o.cutNumber = cutNumberCheck->isChecked();
+    o.dashLimit = cutLimitSpin->value();
     return o;
 }
 
-void ScanPage::cbScanChange() {
-    const bool tag = cbScan->currentIndex() != 0;
-    chbArtist->setEnabled(tag);
-    chbTitle->setEnabled(tag);
+void ScanPage::enableTagChecks() {
+    const bool tag = nameSourceCombo->currentIndex() != 0;
+    artistCheck->setEnabled(tag);
+    titleCheck->setEnabled(tag);
 }
 
-void ScanPage::rbTitleClick() {
-    cbScanChange();
-    const ColourValue colour = cbScan->currentIndex() != 0 ? clSkyBlue : clMoneyGreen;
-    setBackground(chbArtist, colour);
-    setBackground(chbTitle, colour);
+void ScanPage::colourTagChecks() {
+    enableTagChecks();
+    const ColourValue colour = nameSourceCombo->currentIndex() != 0 ? clSkyBlue : clMoneyGreen;
+    setBackground(artistCheck, colour);
+    setBackground(titleCheck, colour);
 }
 
-void ScanPage::chbArtistClick() {
-    if (!chbArtist->isChecked()) chbTitle->setChecked(true);
+void ScanPage::artistToggled() {
+    if (!artistCheck->isChecked()) titleCheck->setChecked(true);
 }
 
-void ScanPage::chbTitleClick() {
-    if (!chbTitle->isChecked()) chbArtist->setChecked(true);
+void ScanPage::titleToggled() {
+    if (!titleCheck->isChecked()) artistCheck->setChecked(true);
 }
 
-void ScanPage::chbMinClick() { min->setEnabled(chbMin->isChecked()); }
+void ScanPage::cutNumberToggled() { cutLimitSpin->setEnabled(cutNumberCheck->isChecked()); }
 
 bool ScanPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == sbOpen) emphasise(sbOpen);
-        else if (watched == Label1) emphasise(Label1);
-        else if (watched == gb6) emphasise(nullptr);
+        if (watched == openButton) emphasise(openButton);
+        else if (watched == pathButton) emphasise(pathButton);
+        else if (watched == namingBox) emphasise(nullptr);
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void ScanPage::emphasise(QToolButton* hovered) {
-    for (QToolButton* b : {sbOpen, static_cast<QToolButton*>(Label1)}) {
+    for (QToolButton* b : {openButton, static_cast<QToolButton*>(pathButton)}) {
         QFont f = b->font();
         if (f.bold() == (b == hovered)) continue;
         f.setBold(b == hovered);
@@ -195,9 +195,9 @@ void ScanPage::emphasise(QToolButton* hovered) {
 void ScanPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The re-read button floats over the list's upper right corner.
-    const QSize size = Refresh->sizeHint().expandedTo({75, 39});
-    Refresh->setGeometry(width() - size.width() - 22, Memo1->y() + 4, size.width(), size.height());
-    Refresh->raise();
+    const QSize size = rereadButton->sizeHint().expandedTo({75, 39});
+    rereadButton->setGeometry(width() - size.width() - 22, catalogueView->y() + 4, size.width(), size.height());
+    rereadButton->raise();
 }
 
 }  // namespace sorvanto

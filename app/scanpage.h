@@ -31,25 +31,25 @@ public:
 
     // Option handlers: the source enables the artist and title boxes; at
     // start-up it also colours them. At least one of the two stays checked.
-    void cbScanChange();
-    void rbTitleClick();
-    void chbArtistClick();
-    void chbTitleClick();
-    void chbMinClick();
+    void enableTagChecks();
+    void colourTagChecks();
+    void artistToggled();
+    void titleToggled();
+    void cutNumberToggled();
 
-    QGroupBox* gb6;
-    ElidedButton* Label1;
-    QToolButton* sbOpen;
-    QComboBox* cbScan;
-    QCheckBox* chbArtist;
-    QCheckBox* chbTitle;
-    QCheckBox* chbMin;
-    QSpinBox* min;
-    QListView* Memo1;
-    QLabel* Label3;
-    QLineEdit* Edit1;
-    QPushButton* Refresh;
-    QMenu* PMenu1;
+    QGroupBox* namingBox;
+    ElidedButton* pathButton;
+    QToolButton* openButton;
+    QComboBox* nameSourceCombo;
+    QCheckBox* artistCheck;
+    QCheckBox* titleCheck;
+    QCheckBox* cutNumberCheck;
+    QSpinBox* cutLimitSpin;
+    QListView* catalogueView;
+    QLabel* waitLabel;
+    QLineEdit* lineEditor;
+    QPushButton* rereadButton;
+    QMenu* listMenu;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

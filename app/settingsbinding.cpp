@@ -12,7 +12,7 @@
 
 #include "elidedbutton.h"
 #include "fontsamplebutton.h"
-#include "tform1.h"
+#include "mainwindow.h"
 #include "view/cataloguemodel.h"
 #include "view/colourswatch.h"
 
@@ -47,8 +47,8 @@ QString defaultScanPath() {
     return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : music;
 }
 
-std::array<FontSampleButton*, 3> fontButtons(TForm1& f) {
-    return {f.dxTabSheet2->lFont1, f.dxTabSheet2->lFont2, f.dxTabSheet2->lFont3};
+std::array<FontSampleButton*, 3> fontButtons(MainWindow& f) {
+    return {f.exportPage->folderFontSample, f.exportPage->albumFontSample, f.exportPage->trackFontSample};
 }
 
 }  // namespace
@@ -56,15 +56,15 @@ std::array<FontSampleButton*, 3> fontButtons(TForm1& f) {
 QString SettingsBinding::greetingKey() const { return form_.windowTitle(); }
 
 void SettingsBinding::load(const IniFile& ini) {
-    ScanPage* scan = form_.dxTabSheet1;
-    ExportPage* page = form_.dxTabSheet2;
+    ScanPage* scan = form_.scanPage;
+    ExportPage* page = form_.exportPage;
     const int left = ini.readInteger("SCR", "left", 100);
     const int top = ini.readInteger("SCR", "top", 100);
     const int height = ini.readInteger("SCR", "height", 350);
     const int width = ini.readInteger("SCR", "width", 400);
     form_.move(left, top);
     form_.resize(std::max(width, form_.minimumWidth()), std::max(height, form_.minimumHeight()));
-    scan->Label1->setText(fromUtf8(ini.readString("sys", "path", utf8(defaultScanPath()))));
+    scan->pathButton->setText(fromUtf8(ini.readString("sys", "path", utf8(defaultScanPath()))));
 
     const auto buttons = fontButtons(form_);
     for (int i = 0; i < 3; ++i) {
@@ -78,35 +78,35 @@ void SettingsBinding::load(const IniFile& ini) {
         buttons[static_cast<std::size_t>(i)]->setSampleFont(f);
     }
 
-    page->setNumbering(page->chbNum, ini.readBool("sys", "num", true));
-    page->setNumbering(page->chbNum1, ini.readBool("sys", "num1", true));
-    page->setNumbering(page->chbNum2, ini.readBool("sys", "num2", true));
+    page->setNumbering(page->numberAll, ini.readBool("sys", "num", true));
+    page->setNumbering(page->numberNone, ini.readBool("sys", "num1", true));
+    page->setNumbering(page->numberPerAlbum, ini.readBool("sys", "num2", true));
     const int source = ini.readInteger("sys", "Scan", 0);
-    scan->cbScan->setCurrentIndex(source >= 0 && source <= 2 ? source : -1);
-    scan->chbArtist->setChecked(ini.readBool("sys", "artist", true));
-    scan->chbTitle->setChecked(ini.readBool("sys", "title2", true));
+    scan->nameSourceCombo->setCurrentIndex(source >= 0 && source <= 2 ? source : -1);
+    scan->artistCheck->setChecked(ini.readBool("sys", "artist", true));
+    scan->titleCheck->setChecked(ini.readBool("sys", "title2", true));
     if (!ini.readBool("sys", utf8(greetingKey()), true)) form_.catalogue()->clear();
-    scan->chbMin->setChecked(ini.readBool("sys", "min01", false));
-    page->edR->setText(fromUtf8(ini.readString("sys", "R", ",^")));
+    scan->cutNumberCheck->setChecked(ini.readBool("sys", "min01", false));
+    page->separatorEdit->setText(fromUtf8(ini.readString("sys", "R", ",^")));
 
     for (int i = 0; i < 4; ++i) {
         const ColourKey& c = kColours[i];
         page->swatches()[static_cast<std::size_t>(i)]->setColourValue(
             static_cast<ColourValue>(ini.readInteger("col", c.key, static_cast<int>(c.defaults))));
     }
-    page->TrackBar1->setValue(ini.readInteger("sys", "Alpha", 255));
-    scan->min->setValue(ini.readInteger("sys", "minV", 4));
+    page->opacitySlider->setValue(ini.readInteger("sys", "Alpha", 255));
+    scan->cutLimitSpin->setValue(ini.readInteger("sys", "minV", 4));
     form_.setWriterSetting(writerSettingFromText(ini.readString("sys", "writer", "auto")));
 }
 
 void SettingsBinding::save(IniFile& ini) const {
-    ScanPage* scan = form_.dxTabSheet1;
-    ExportPage* page = form_.dxTabSheet2;
+    ScanPage* scan = form_.scanPage;
+    ExportPage* page = form_.exportPage;
     ini.writeInteger("SCR", "left", form_.x());
     ini.writeInteger("SCR", "top", form_.y());
     ini.writeInteger("SCR", "height", form_.height());
     ini.writeInteger("SCR", "width", form_.width());
-    ini.writeString("sys", "path", utf8(scan->Label1->text()));
+    ini.writeString("sys", "path", utf8(scan->pathButton->text()));
 
     const auto buttons = fontButtons(form_);
     for (int i = 0; i < 3; ++i) {
@@ -118,22 +118,22 @@ void SettingsBinding::save(IniFile& ini) const {
         ini.writeInteger("sys", p + ".color", static_cast<int>(f.colour));
     }
 
-    ini.writeBool("sys", "num", page->chbNum->isChecked());
-    ini.writeBool("sys", "num1", page->chbNum1->isChecked());
-    ini.writeBool("sys", "num2", page->chbNum2->isChecked());
-    ini.writeInteger("sys", "Scan", scan->cbScan->currentIndex());
-    ini.writeBool("sys", "artist", scan->chbArtist->isChecked());
-    ini.writeBool("sys", "title2", scan->chbTitle->isChecked());
+    ini.writeBool("sys", "num", page->numberAll->isChecked());
+    ini.writeBool("sys", "num1", page->numberNone->isChecked());
+    ini.writeBool("sys", "num2", page->numberPerAlbum->isChecked());
+    ini.writeInteger("sys", "Scan", scan->nameSourceCombo->currentIndex());
+    ini.writeBool("sys", "artist", scan->artistCheck->isChecked());
+    ini.writeBool("sys", "title2", scan->titleCheck->isChecked());
     ini.writeBool("sys", utf8(greetingKey()), false);
-    ini.writeBool("sys", "min01", scan->chbMin->isChecked());
-    ini.writeString("sys", "R", utf8(page->edR->text()));
+    ini.writeBool("sys", "min01", scan->cutNumberCheck->isChecked());
+    ini.writeString("sys", "R", utf8(page->separatorEdit->text()));
 
     for (int i = 0; i < 4; ++i) {
         ini.writeInteger("col", kColours[i].key,
                          static_cast<int>(page->swatches()[static_cast<std::size_t>(i)]->colourValue()));
     }
-    ini.writeInteger("sys", "Alpha", page->TrackBar1->value());
-    ini.writeInteger("sys", "minV", scan->min->value());
+    ini.writeInteger("sys", "Alpha", page->opacitySlider->value());
+    ini.writeInteger("sys", "minV", scan->cutLimitSpin->value());
     ini.writeString("sys", "writer", writerSettingText(form_.writerSetting()));
 }
 

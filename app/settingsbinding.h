@@ -8,11 +8,11 @@
 
 namespace sorvanto {
 
-class TForm1;
+class MainWindow;
 
 class SettingsBinding {
 public:
-    explicit SettingsBinding(TForm1& form) : form_(form) {}
+    explicit SettingsBinding(MainWindow& form) : form_(form) {}
 
     // Reads every key in turn and puts it into its control at once, so that
     // the controls' own rules (clamps, the numbering group, the check boxes
@@ -25,7 +25,7 @@ public:
     QString greetingKey() const;
 
 private:
-    TForm1& form_;
+    MainWindow& form_;
 };
 
 }  // namespace sorvanto

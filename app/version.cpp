@@ -4,7 +4,7 @@
 
 namespace sorvanto {
 
-std::string GetVersionValue(const std::string& key) {
+std::string versionValue(const std::string& key) {
     if (key == "FileVersion") return SORVANTO_FILE_VERSION;
     return {};
 }
@@ -15,6 +15,6 @@ std::string versionTextOf(const std::string& fileVersion) {
     return dot == std::string::npos ? fileVersion : fileVersion.substr(0, dot);
 }
 
-std::string GetVersionText() { return versionTextOf(GetVersionValue("FileVersion")); }
+std::string versionText() { return versionTextOf(versionValue("FileVersion")); }
 
 }  // namespace sorvanto

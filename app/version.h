@@ -8,9 +8,9 @@ namespace sorvanto {
 
 // A string value of the program's version information ("FileVersion" is the
 // four-part version); empty for anything else.
-std::string GetVersionValue(const std::string& key);
+std::string versionValue(const std::string& key);
 // The file version without its last dotted part: "1.1.1.0" gives "1.1.1".
-std::string GetVersionText();
+std::string versionText();
 std::string versionTextOf(const std::string& fileVersion);
 
 }  // namespace sorvanto

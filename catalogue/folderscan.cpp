@@ -25,18 +25,18 @@ bool isDotName(const std::string& name) { return name == "." || name == ".."; }
 FolderScan::FolderScan(DirectoryLister& lister, CatalogueList& list, FileHandler onFile, Pump pump)
     : lister_(lister), list_(list), onFile_(std::move(onFile)), pump_(std::move(pump)) {}
 
-bool FolderScan::FindFold(const std::string& path) {
+bool FolderScan::scan(const std::string& path) {
     Listing root;
     if (!lister_.list(path, root)) return false;
     std::string walkPath = path;
-    FindFile(walkPath, std::move(root));
+    walk(walkPath, std::move(root));
     return true;
 }
 
 // One explicit stack instead of a recursion per level: trees of any depth are
 // walked without exhausting the call stack, and only the folders on the way
 // down are held open (as listings) at any time.
-void FolderScan::FindFile(std::string& path, Listing root) {
+void FolderScan::walk(std::string& path, Listing root) {
     std::vector<Level> stack;
     stack.push_back({std::move(root), 0, path.size()});
     while (!stack.empty() && !stopped_) {

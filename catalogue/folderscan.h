@@ -22,13 +22,13 @@ public:
     // Walks the tree below path depth-first: an album line for every folder
     // before its content, onFile for every other entry. The chosen folder gets
     // no album line. Returns false when the chosen folder cannot be listed.
-    bool FindFold(const std::string& path);
+    bool scan(const std::string& path);
     // Ends the walk after the entry being handled (for a window that closes
     // while its scan pumps events).
     void stop() { stopped_ = true; }
 
 private:
-    void FindFile(std::string& path, Listing root);
+    void walk(std::string& path, Listing root);
 
     DirectoryLister& lister_;
     CatalogueList& list_;

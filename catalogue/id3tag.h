@@ -6,14 +6,14 @@
 
 namespace sorvanto {
 
-// Texts are UTF-8. The naming uses Title and Artist only.
-struct TID3Tag {
-    std::string Header;  // first three bytes of the ID3v1 block ("TAG" for a tag)
-    std::string Title;
-    std::string Artist;
-    std::string Album;
-    std::string Year;
-    std::string Comment;
+// Texts are UTF-8. The naming uses the title and the artist only.
+struct Id3Tag {
+    std::string v1Header;  // first three bytes of the ID3v1 block ("TAG" for a tag)
+    std::string title;
+    std::string artist;
+    std::string album;
+    std::string year;
+    std::string comment;
 };
 
 }  // namespace sorvanto

@@ -212,7 +212,7 @@ std::string decodeTextFrame(std::string_view content) {
     return encoding == 3 ? utf8OrCp1251(text) : cp1251ToUtf8(text);
 }
 
-void readId3v2(ByteSource& source, TID3Tag& tag) {
+void readId3v2(ByteSource& source, Id3Tag& tag) {
     if (source.size() < kHeaderSize) return;
     const std::string header = source.read(0, kHeaderSize);
     if (header.size() < kHeaderSize || header.compare(0, 3, "ID3") != 0) return;
@@ -233,7 +233,7 @@ void readId3v2(ByteSource& source, TID3Tag& tag) {
 
     std::optional<std::uint64_t> pos = firstFrame(body, major, flags);
     if (!pos) return;
-    while (*pos + layout.headerLength <= body.size() && (tag.Title.empty() || tag.Artist.empty())) {
+    while (*pos + layout.headerLength <= body.size() && (tag.title.empty() || tag.artist.empty())) {
         const std::string frameHeader = body.read(*pos, layout.headerLength);
         // A short read is the end of what the file delivers.
         if (frameHeader.size() < layout.headerLength) break;
@@ -242,8 +242,8 @@ void readId3v2(ByteSource& source, TID3Tag& tag) {
         const std::uint64_t start = *pos + layout.headerLength;
         const std::uint64_t length =
             std::min(frameSize(body, layout, *pos, frameHeader), body.size() - start);
-        std::string* field = id == layout.titleId    ? &tag.Title
-                             : id == layout.artistId ? &tag.Artist
+        std::string* field = id == layout.titleId    ? &tag.title
+                             : id == layout.artistId ? &tag.artist
                                                      : nullptr;
         if (field != nullptr && field->empty()) {
             std::string raw = body.read(

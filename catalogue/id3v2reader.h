@@ -10,10 +10,10 @@
 
 namespace sorvanto {
 
-// Sets tag.Title and tag.Artist (trimmed, UTF-8) from an ID3v2.2, 2.3 or 2.4
+// Sets tag.title and tag.artist (trimmed, UTF-8) from an ID3v2.2, 2.3 or 2.4
 // tag at the start of source; leaves them empty when the tag has no such
 // frame or cannot be read. Never reads outside the tag or the source.
-void readId3v2(ByteSource& source, TID3Tag& tag);
+void readId3v2(ByteSource& source, Id3Tag& tag);
 
 // The first string of a text frame's content (encoding byte, then text).
 std::string decodeTextFrame(std::string_view content);

@@ -6,7 +6,7 @@
 
 namespace sorvanto {
 
-std::string notepadText(const CatalogueList& list) {
+std::string textCopyOf(const CatalogueList& list) {
     std::string text;
     for (const std::string& line : list.lines()) {
         if (isAlbumLine(line)) {

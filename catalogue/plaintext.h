@@ -11,6 +11,6 @@ namespace sorvanto {
 // One text line per catalogue line, each ended by CR LF: an album line whole,
 // TAB included; any other line up to and including the first character of its
 // marker (the name and one blank), or empty when it has no marker.
-std::string notepadText(const CatalogueList& list);
+std::string textCopyOf(const CatalogueList& list);
 
 }  // namespace sorvanto

@@ -25,27 +25,27 @@ std::string v1Field(std::string_view block, std::size_t offset, std::size_t leng
 
 }  // namespace
 
-void readId3v1(ByteSource& source, TID3Tag& tag) {
+void readId3v1(ByteSource& source, Id3Tag& tag) {
     if (source.size() < kId3v1Size) return;
     const std::string block = source.read(source.size() - kId3v1Size, kId3v1Size);
     if (block.size() < kId3v1Size) return;
-    tag.Header = block.substr(0, 3);
-    if (tag.Header != "TAG") return;
-    tag.Title = v1Field(block, 3, 30);
-    tag.Artist = v1Field(block, 33, 30);
-    tag.Album = v1Field(block, 63, 30);
-    tag.Year = v1Field(block, 93, 4);
-    tag.Comment = v1Field(block, 97, 30);
+    tag.v1Header = block.substr(0, 3);
+    if (tag.v1Header != "TAG") return;
+    tag.title = v1Field(block, 3, 30);
+    tag.artist = v1Field(block, 33, 30);
+    tag.album = v1Field(block, 63, 30);
+    tag.year = v1Field(block, 93, 4);
+    tag.comment = v1Field(block, 97, 30);
 }
 
-void ReadTagFrom(ByteSource& source, int mode, TID3Tag& tag) {
-    tag = TID3Tag{};
+void readTagFrom(ByteSource& source, int mode, Id3Tag& tag) {
+    tag = Id3Tag{};
     if (mode == 2) readId3v2(source, tag);
-    if (tag.Title.empty() && tag.Artist.empty()) readId3v1(source, tag);
+    if (tag.title.empty() && tag.artist.empty()) readId3v1(source, tag);
 }
 
-bool ReadTag(const std::string& path, int mode, TID3Tag& tag) {
-    tag = TID3Tag{};
+bool readTag(const std::string& path, int mode, Id3Tag& tag) {
+    tag = Id3Tag{};
     // The size the opening learnt goes to the reader rather than being asked
     // for again: one system call less on every file of a scan.
     std::uint64_t size = 0;
@@ -55,7 +55,7 @@ bool ReadTag(const std::string& path, int mode, TID3Tag& tag) {
     } file{openRegularFile(path, &size)};
     if (file.fd < 0) return false;
     FileByteSource source(file.fd, size);
-    ReadTagFrom(source, mode, tag);
+    readTagFrom(source, mode, tag);
     return true;
 }
 

@@ -13,11 +13,11 @@ namespace sorvanto {
 // ID3v1 block only when that gave neither title nor artist; any other mode
 // reads the ID3v1 block only. False when the file cannot be opened as a
 // regular file; the tag is then empty.
-bool ReadTag(const std::string& path, int mode, TID3Tag& tag);
+bool readTag(const std::string& path, int mode, Id3Tag& tag);
 // The same over bytes already at hand.
-void ReadTagFrom(ByteSource& source, int mode, TID3Tag& tag);
+void readTagFrom(ByteSource& source, int mode, Id3Tag& tag);
 
 // The 128-byte block at the end of the file.
-void readId3v1(ByteSource& source, TID3Tag& tag);
+void readId3v1(ByteSource& source, Id3Tag& tag);
 
 }  // namespace sorvanto

@@ -74,21 +74,21 @@ std::string shownTagText(std::string_view text) {
 
 }  // namespace
 
-std::string ArtistFromName(std::string& working) {
+std::string artistFromName(std::string& working) {
     const std::size_t first = working.find('-');
     if (first != npos && working.find('-', first + 1) != npos) working.erase(0, first + 1);
     const std::size_t dash = working.find('-');
     return dash == npos ? std::string{} : trimmed(std::string_view(working).substr(0, dash));
 }
 
-std::string TitleFromName(std::string_view working) {
+std::string titleFromName(std::string_view working) {
     const std::size_t first = working.find('-');
     if (first == npos) return trimmed(working);
     const std::size_t second = working.find('-', first + 1);
     return trimmed(working.substr((second != npos ? second : first) + 1));
 }
 
-std::string CutNumber(std::string_view s, int n) {
+std::string cutLeadingNumber(std::string_view s, int n) {
     if (s.empty()) return std::string(s);
     std::size_t cut = cutAfterLeadingNumber(s, '-', n < 0 ? 0 : static_cast<std::size_t>(n));
     if (cut == 0) cut = cutAfterLeadingNumber(s, ' ', 3);
@@ -115,18 +115,18 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
         fileName.substr(0, fileName.size() - std::min<std::size_t>(4, fileName.size()));
     std::string result;
 
-    TID3Tag tag;
+    Id3Tag tag;
     if (options.source != SourceFileName &&
-        (reader ? reader(path, options.source, tag) : ReadTag(path, options.source, tag))) {
+        (reader ? reader(path, options.source, tag) : readTag(path, options.source, tag))) {
         std::string working(baseName);
         std::string artist;
         if (options.artist) {
-            artist = shownTagText(tag.Artist);
-            if (artist.empty()) artist = ArtistFromName(working);
+            artist = shownTagText(tag.artist);
+            if (artist.empty()) artist = artistFromName(working);
         }
         if (options.title) {
-            std::string title = shownTagText(tag.Title);
-            if (title.empty()) title = TitleFromName(working);
+            std::string title = shownTagText(tag.title);
+            if (title.empty()) title = titleFromName(working);
             if (title.empty()) {
                 result = std::move(working);
             } else if (artist.empty()) {
@@ -141,14 +141,14 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
     }
     if (result.empty()) result = baseName;
     std::replace(result.begin(), result.end(), '_', ' ');
-    if (options.cutNumber) result = CutNumber(result, options.dashLimit);
+    if (options.cutNumber) result = cutLeadingNumber(result, options.dashLimit);
     return result;
 }
 
 TrackNaming::TrackNaming(CatalogueList& list, TagReader reader)
     : list_(list), reader_(std::move(reader)) {}
 
-void TrackNaming::GetTag(const std::string& path) {
+void TrackNaming::writeTrackLine(const std::string& path) {
     std::optional<std::string> name = trackName(path, options, reader_);
     if (!name) return;
     std::string line = trackLine(*name, path);

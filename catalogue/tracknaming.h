@@ -20,18 +20,18 @@ struct NamingOptions {
     bool artist = true;
     bool title = true;
     bool cutNumber = false;
-    int dashLimit = 4;  // N of CutNumber, 4 to 9
+    int dashLimit = 4;  // N of cutLeadingNumber, 4 to 9
 };
 
-using TagReader = std::function<bool(const std::string& path, int mode, TID3Tag& tag)>;
+using TagReader = std::function<bool(const std::string& path, int mode, Id3Tag& tag)>;
 
 // The artist from a file name; shortens working to the text after its first
 // "-" when another "-" follows.
-std::string ArtistFromName(std::string& working);
-std::string TitleFromName(std::string_view working);
+std::string artistFromName(std::string& working);
+std::string titleFromName(std::string_view working);
 // Cuts a leading track number ("01 - ", "07 ", "[03] ", "3. "); n is the
 // furthest 1-based position the dash after the number may stand at.
-std::string CutNumber(std::string_view s, int n);
+std::string cutLeadingNumber(std::string_view s, int n);
 
 // Whether the name ends in ".mp3", letters in any case.
 bool isMp3Name(std::string_view path);
@@ -50,7 +50,7 @@ public:
     int rereadTarget = -1;  // -1: append; otherwise the index of the line to replace
 
     // Writes the track line of the file at path, or nothing for a non-MP3.
-    void GetTag(const std::string& path);
+    void writeTrackLine(const std::string& path);
 
 private:
     CatalogueList& list_;

@@ -29,7 +29,7 @@ private:
 
 }  // namespace
 
-ExportOutcome ExportSession::sbExportClick() {
+ExportOutcome ExportSession::exportCatalogue() {
     if (running_) return ExportOutcome::Ignored;
     RunningFlag running(running_);
     failureDetail_.clear();
@@ -45,7 +45,7 @@ ExportOutcome ExportSession::reportFailure(const std::exception& error) {
 ExportOutcome ExportSession::run() {
     ui_.setExportVisible(false);
     ui_.setBannerRunning(false);
-    connection_.setWordClosed(0);
+    connection_.setDocumentClosed(false);
     ui_.setExitVisible(true);
     try {
         connection_.startWord();
@@ -54,7 +54,7 @@ ExportOutcome ExportSession::run() {
         // Once the messages are read the window is ready again: no document
         // is open, so there is nothing for "Закрыть Word" to close.
         failureDetail_ = connection_.failureDetail();
-        connection_.setWordClosed(1);
+        connection_.setDocumentClosed(true);
         ui_.setExitVisible(false);
         ui_.setBannerRunning(true);
         ui_.setExportVisible(true);
@@ -69,7 +69,7 @@ ExportOutcome ExportSession::typeCatalogue() {
     WordApplication& word = connection_.word();
     ExportWriter writer(word, list_,
                         {[this] { return ui_.exportOptions(); }, [this] { ui_.pumpMessages(); },
-                         [this] { return connection_.wordClosed() != 0; }});
+                         [this] { return connection_.documentClosed(); }});
     try {
         writer.goToBookmark("cd1");
         writer.trackNumber = 0;
@@ -80,7 +80,7 @@ ExportOutcome ExportSession::typeCatalogue() {
     }
     ui_.setBannerRunning(true);
     ui_.setExportVisible(true);
-    if (connection_.wordClosed() != 0) return ExportOutcome::StoppedByUser;
+    if (connection_.documentClosed()) return ExportOutcome::StoppedByUser;
     ExportOutcome outcome = ExportOutcome::Finished;
     try {
         writer.goToBookmark("cd2");
@@ -96,7 +96,7 @@ ExportOutcome ExportSession::finishRun(ExportOutcome outcome) {
     if (!connection_.backend().savesAtEnd) return outcome;
     // Nothing was on screen: the catalogue is shown by saving it and opening
     // it in the desktop's program for documents.
-    if (!connection_.sbExitClick()) {
+    if (!connection_.closeDocument()) {
         failureDetail_ = connection_.failureDetail();
         return ExportOutcome::Failed;
     }

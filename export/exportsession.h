@@ -31,11 +31,11 @@ public:
     ExportSession(const CatalogueList& list, ExportUi& ui, WordBackend backend,
                   std::string templatePath, std::string savePath);
 
-    // sbExportClick: one export run; a request while one runs is ignored.
-    ExportOutcome sbExportClick();
-    // sbExitClick: saves, closes and quits the word processor; may run from
+    // exportCatalogue: one export run; a request while one runs is ignored.
+    ExportOutcome exportCatalogue();
+    // closeDocument: saves, closes and quits the word processor; may run from
     // inside a run's pause, which then stops at its next line.
-    void sbExitClick() { connection_.sbExitClick(); }
+    void closeDocument() { connection_.closeDocument(); }
 
     bool running() const { return running_; }
     WordConnection& connection() { return connection_; }

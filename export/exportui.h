@@ -20,10 +20,10 @@ public:
     virtual void showMessage(const std::string& text) = 0;
     // The application's report of an error nobody handled: the error's text.
     virtual void showError(const std::string& text) = 0;
-    virtual void setExportVisible(bool visible) = 0;  // sbExport
-    virtual void setExitVisible(bool visible) = 0;    // sbExit
-    virtual void setBannerRunning(bool running) = 0;  // Timer1
-    // Lets pending window messages run; sbExitClick may run from here.
+    virtual void setExportVisible(bool visible) = 0;  // exportButton
+    virtual void setExitVisible(bool visible) = 0;    // closeDocumentButton
+    virtual void setBannerRunning(bool running) = 0;  // bannerTimer
+    // Lets pending window messages run; closeDocument may run from here.
     virtual void pumpMessages() = 0;
     // Hands a saved document to the desktop's default program for it.
     virtual void openDocument(const std::string& path) = 0;

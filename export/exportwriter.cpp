@@ -61,7 +61,7 @@ bool ExportWriter::writePosition(std::size_t i) {
     // An album line with nothing after it has no level: it is not written.
     if (i >= list_.count() || (isAlbumLine(list_.at(i)) && i + 1 == list_.count())) return false;
     if (hooks_.pump) hooks_.pump();
-    if (hooks_.wordClosed && hooks_.wordClosed()) return false;
+    if (hooks_.documentClosed && hooks_.documentClosed()) return false;
     // The pause may have changed the list; what counts is what stands there now.
     if (i >= list_.count()) return false;
     const std::string line = list_.at(i);

@@ -20,7 +20,7 @@ namespace sorvanto {
 struct ExportWriterHooks {
     std::function<ExportOptions()> options;
     std::function<void()> pump;
-    std::function<bool()> wordClosed;
+    std::function<bool()> documentClosed;
 };
 
 // The text a line contributes: an album line trimmed; a track line's name

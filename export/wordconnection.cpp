@@ -70,8 +70,8 @@ void WordConnection::fatalStop(int kind, const std::string& message) {
     throw ExportAbandoned(message);
 }
 
-bool WordConnection::sbExitClick() {
-    wordClosed_ = 1;
+bool WordConnection::closeDocument() {
+    documentClosed_ = true;
     try {
         WordApplication& app = word();
         app.saveAs(savePath_);

@@ -38,18 +38,19 @@ public:
     // Shows message; for kinds 1 and 2 then "Продолжение работы невозможно N "
     // with message and throws ExportAbandoned. Other kinds return.
     void fatalStop(int kind, const std::string& message);
-    // The close command: saves, closes, quits and hides sbExit. A failing call
-    // is reported and ends it, sbExit staying visible; returns whether it got through.
-    bool sbExitClick();
+    // The close command: saves, closes, quits and hides closeDocumentButton. A failing call
+    // is reported and ends it, closeDocumentButton staying visible; returns whether it got through.
+    bool closeDocument();
 
     // The application object; throws an AutomationError when none was started.
     WordApplication& word();
     const WordBackend& backend() const { return backend_; }
     const std::string& savePath() const { return savePath_; }
 
-    // 0 while a run may write, 1 once the user has closed the word processor.
-    int wordClosed() const { return wordClosed_; }
-    void setWordClosed(int value) { wordClosed_ = value; }
+    // Whether the close command has run (or no document was opened): a run
+    // in progress stops at its next line.
+    bool documentClosed() const { return documentClosed_; }
+    void setDocumentClosed(bool closed) { documentClosed_ = closed; }
     // The word processor's own text of the last failure behind a fatal report or a failed close.
     const std::string& failureDetail() const { return failureDetail_; }
 
@@ -58,7 +59,7 @@ private:
     ExportUi& ui_;
     std::string savePath_;
     std::unique_ptr<WordApplication> wordApp_;
-    int wordClosed_ = 0;
+    bool documentClosed_ = false;
     std::string failureDetail_;
 };
 

@@ -30,19 +30,19 @@ bool isTrimmed(std::string_view text) {
 }
 
 void checkRules(const std::string& s, int n) {
-    const std::string cut = CutNumber(s, n);
-    require(cut == s || (isTrimmed(cut) && isSuffix(trimmed(s), cut)), "CutNumber made up text");
+    const std::string cut = cutLeadingNumber(s, n);
+    require(cut == s || (isTrimmed(cut) && isSuffix(trimmed(s), cut)), "cutLeadingNumber made up text");
     if (n < 2 && s.find(' ') > 2 && s.find('.') > 2 && (s.empty() || s[0] != '['))
-        require(cut == s, "CutNumber cut without a rule that allows it");
+        require(cut == s, "cutLeadingNumber cut without a rule that allows it");
 
     std::string working = s;
-    const std::string artist = ArtistFromName(working);
-    require(isSuffix(s, working), "ArtistFromName did not shorten from the front");
+    const std::string artist = artistFromName(working);
+    require(isSuffix(s, working), "artistFromName did not shorten from the front");
     require(isTrimmed(artist) && artist.find('-') == std::string::npos,
-            "ArtistFromName gave a dash or blanks");
+            "artistFromName gave a dash or blanks");
     require(working.find(artist) != std::string::npos, "the artist is not in the name");
-    const std::string title = TitleFromName(working);
-    require(isTrimmed(title) && isSuffix(trimmed(working), title), "TitleFromName made up text");
+    const std::string title = titleFromName(working);
+    require(isTrimmed(title) && isSuffix(trimmed(working), title), "titleFromName made up text");
 
     require(isMp3Name(s) == (s.size() >= 4 && upperAscii(s.substr(s.size() - 4)) == ".MP3"),
             "isMp3Name disagrees with the extension");
@@ -111,6 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CatalogueList list;
     for (const std::string* line : {&a, &b, &c}) list.append(*line);
     list.sortLines();
-    notepadText(list);
+    textCopyOf(list);
     return 0;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ReadTag over arbitrary bytes, in both modes, from memory and from a file:
+// readTag over arbitrary bytes, in both modes, from memory and from a file:
 // no crash, the two readings agree, the texts are clean UTF-8, and the name
 // made from them gives a well-formed track line.
 #include <cstdint>
@@ -19,9 +19,9 @@ using fuzz::require;
 
 namespace {
 
-bool sameTag(const TID3Tag& a, const TID3Tag& b) {
-    return a.Header == b.Header && a.Title == b.Title && a.Artist == b.Artist &&
-           a.Album == b.Album && a.Year == b.Year && a.Comment == b.Comment;
+bool sameTag(const Id3Tag& a, const Id3Tag& b) {
+    return a.v1Header == b.v1Header && a.title == b.title && a.artist == b.artist &&
+           a.album == b.album && a.year == b.year && a.comment == b.comment;
 }
 
 void checkText(std::string_view text) {
@@ -29,20 +29,20 @@ void checkText(std::string_view text) {
     require(text.find('\0') == std::string_view::npos, "tag text holds a NUL");
 }
 
-void checkTag(const TID3Tag& tag) {
-    for (const std::string* text : {&tag.Title, &tag.Artist, &tag.Album, &tag.Year, &tag.Comment})
+void checkTag(const Id3Tag& tag) {
+    for (const std::string* text : {&tag.title, &tag.artist, &tag.album, &tag.year, &tag.comment})
         checkText(*text);
-    require(tag.Header.size() <= 3, "header longer than three bytes");
-    if (tag.Header != "TAG")
-        require(tag.Album.empty() && tag.Year.empty() && tag.Comment.empty(),
+    require(tag.v1Header.size() <= 3, "header longer than three bytes");
+    if (tag.v1Header != "TAG")
+        require(tag.album.empty() && tag.year.empty() && tag.comment.empty(),
                 "ID3v1 fields without an ID3v1 block");
 }
 
 // Every naming choice over the tag gives a track line that splits back into
 // the path it was made for.
-void checkNaming(const TID3Tag& tag, int mode) {
+void checkNaming(const Id3Tag& tag, int mode) {
     static const std::string path = "/music/Some Artist/01 - Some Title.mp3";
-    const TagReader reader = [&](const std::string&, int, TID3Tag& out) {
+    const TagReader reader = [&](const std::string&, int, Id3Tag& out) {
         out = tag;
         return true;
     };
@@ -69,28 +69,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.assign(bytes);
     for (int mode : {SourceId3v1, SourceId3v2}) {
         MemoryByteSource memory(bytes);
-        TID3Tag fromMemory;
-        ReadTagFrom(memory, mode, fromMemory);
+        Id3Tag fromMemory;
+        readTagFrom(memory, mode, fromMemory);
         checkTag(fromMemory);
 
         // The file source reads in blocks of its own: it must see the same bytes.
-        TID3Tag fromFile;
-        require(ReadTag(file.path(), mode, fromFile), "a regular file could not be read");
+        Id3Tag fromFile;
+        require(readTag(file.path(), mode, fromFile), "a regular file could not be read");
         require(sameTag(fromMemory, fromFile), "file and memory readings differ");
 
         if (mode == SourceId3v1) {
-            TID3Tag v1Only;
+            Id3Tag v1Only;
             MemoryByteSource again(bytes);
             readId3v1(again, v1Only);
             require(sameTag(fromMemory, v1Only), "mode 1 read more than the ID3v1 block");
         } else {
-            TID3Tag v2Only;
+            Id3Tag v2Only;
             MemoryByteSource again(bytes);
             readId3v2(again, v2Only);
-            if (!v2Only.Title.empty() || !v2Only.Artist.empty()) {
+            if (!v2Only.title.empty() || !v2Only.artist.empty()) {
                 require(sameTag(fromMemory, v2Only), "ID3v1 read although ID3v2 named the track");
-                require(v2Only.Title == trimmed(v2Only.Title) &&
-                            v2Only.Artist == trimmed(v2Only.Artist),
+                require(v2Only.title == trimmed(v2Only.title) &&
+                            v2Only.artist == trimmed(v2Only.artist),
                         "ID3v2 texts are not trimmed");
             }
         }

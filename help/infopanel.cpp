@@ -32,34 +32,34 @@ InfoPanel::InfoPanel(const InfoPanelControls& controls, OpenUrl openUrl, QObject
     : QObject(parent), c_(controls), openUrl_(std::move(openUrl)), drag_(controls.window) {
     random_ = [dice = ColourDice(std::random_device{}())]() mutable { return dice(); };
     applyDesign();
-    connect(c_.Timer1, &QTimer::timeout, this, &InfoPanel::Timer1Timer);
-    connect(c_.dxPC, &QTabWidget::currentChanged, this, &InfoPanel::dxPCChange);
-    connect(c_.sobaka, &QAbstractButton::clicked, this, &InfoPanel::sobakaClick);
+    connect(c_.bannerTimer, &QTimer::timeout, this, &InfoPanel::stepBanner);
+    connect(c_.pages, &QTabWidget::currentChanged, this, &InfoPanel::pageChanged);
+    connect(c_.mailButton, &QAbstractButton::clicked, this, &InfoPanel::sendMail);
 }
 
 void InfoPanel::applyDesign() {
-    QPalette light = c_.txt->palette();
+    QPalette light = c_.bannerLabel->palette();
     light.setColor(QPalette::WindowText, toQColor(cl3DLight, light));
-    c_.txt->setPalette(light);
-    c_.txt->setTextFormat(Qt::PlainText);
-    c_.txt->setWordWrap(false);
-    c_.txt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    c_.txt->resize(c_.gbInfo->width() - kBannerRightGap, c_.txt->height());
-    c_.txt->installEventFilter(this);
-    c_.gbInfo->installEventFilter(this);
+    c_.bannerLabel->setPalette(light);
+    c_.bannerLabel->setTextFormat(Qt::PlainText);
+    c_.bannerLabel->setWordWrap(false);
+    c_.bannerLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    c_.bannerLabel->resize(c_.infoBox->width() - kBannerRightGap, c_.bannerLabel->height());
+    c_.bannerLabel->installEventFilter(this);
+    c_.infoBox->installEventFilter(this);
 
-    c_.Label2->setText(fromUtf8(kMakerSite));
+    c_.siteLink->setText(fromUtf8(kMakerSite));
     QFont link(QStringLiteral("Century Gothic"));
     link.setPixelSize(11);
     link.setUnderline(true);
-    c_.Label2->setFont(link);
+    c_.siteLink->setFont(link);
     setLinkColour(toQColor(clGray));
-    c_.Label2->setMouseTracking(true);
-    c_.Label2->installEventFilter(this);
-    c_.GroupBox5->setMouseTracking(true);
-    c_.GroupBox5->installEventFilter(this);
+    c_.siteLink->setMouseTracking(true);
+    c_.siteLink->installEventFilter(this);
+    c_.noteBox->setMouseTracking(true);
+    c_.noteBox->installEventFilter(this);
 
-    c_.Memo2->setPlainText(fromUtf8(kNote));
+    c_.noteText->setPlainText(fromUtf8(kNote));
 }
 
 QString InfoPanel::bannerText() {
@@ -79,61 +79,61 @@ QUrl InfoPanel::siteUrl() {
     return QUrl(QStringLiteral("https://") + fromUtf8(kMakerSite));
 }
 
-void InfoPanel::Timer1Timer() {
+void InfoPanel::stepBanner() {
     // Switched off, the banner still makes this one step.
-    if (banner_.off) c_.Timer1->stop();
+    if (banner_.off) c_.bannerTimer->stop();
     const QString text = bannerText();
     banner_.offset = nextBannerOffset(banner_.offset, static_cast<int>(text.size()));
     const BannerBounce b =
-        bounceBanner(c_.txt->y(), banner_.step, c_.gbInfo->height(), c_.txt->height());
-    c_.txt->move(c_.txt->x(), b.top);
+        bounceBanner(c_.bannerLabel->y(), banner_.step, c_.infoBox->height(), c_.bannerLabel->height());
+    c_.bannerLabel->move(c_.bannerLabel->x(), b.top);
     banner_.step = b.step;
     const BannerSlice shown = bannerSlice(banner_.offset, static_cast<int>(text.size()));
-    c_.txt->setText(text.mid(shown.start, shown.count));
-    QPalette p = c_.txt->palette();
+    c_.bannerLabel->setText(text.mid(shown.start, shown.count));
+    QPalette p = c_.bannerLabel->palette();
     p.setColor(QPalette::WindowText, randomColour());
-    c_.txt->setPalette(p);
+    c_.bannerLabel->setPalette(p);
 }
 
-void InfoPanel::txtDblClick() {
+void InfoPanel::toggleBanner() {
     if (banner_.off) {
         banner_.off = false;
-        c_.Timer1->start();
+        c_.bannerTimer->start();
     } else {
         banner_.off = true;
     }
 }
 
 // The main window follows the pointer from here until the button is let go.
-void InfoPanel::txtMouseDown(QEvent* press) {
+void InfoPanel::startWindowDrag(QEvent* press) {
     drag_.handle(press);
 }
 
-void InfoPanel::dxPCChange() {
-    // sbExport's state is read now: an export hides it while it runs.
-    if (bannerShouldRun(c_.dxPC->currentIndex(), !c_.sbExport->isHidden())) {
-        if (!c_.Timer1->isActive()) c_.Timer1->start();
+void InfoPanel::pageChanged() {
+    // exportButton's state is read now: an export hides it while it runs.
+    if (bannerShouldRun(c_.pages->currentIndex(), !c_.exportButton->isHidden())) {
+        if (!c_.bannerTimer->isActive()) c_.bannerTimer->start();
     } else {
-        c_.Timer1->stop();
+        c_.bannerTimer->stop();
     }
 }
 
-void InfoPanel::sobakaClick() {
+void InfoPanel::sendMail() {
     openUrl_(mailUrl());
 }
 
-void InfoPanel::Label2Click() {
+void InfoPanel::openSite() {
     openUrl_(siteUrl());
 }
 
-void InfoPanel::Label2MouseMove() {
+void InfoPanel::highlightSiteLink() {
     setLinkColour(randomColour());
     setLinkStyle(true);
 }
 
-void InfoPanel::GroupBox5MouseMove() {
+void InfoPanel::dimSiteLink() {
     const QColor gray = toQColor(clGray);
-    if (c_.Label2->palette().color(QPalette::WindowText) != gray) setLinkColour(gray);
+    if (c_.siteLink->palette().color(QPalette::WindowText) != gray) setLinkColour(gray);
     setLinkStyle(false);
 }
 
@@ -142,38 +142,38 @@ QColor InfoPanel::randomColour() {
 }
 
 void InfoPanel::setLinkColour(const QColor& colour) {
-    QPalette p = c_.Label2->palette();
+    QPalette p = c_.siteLink->palette();
     p.setColor(QPalette::WindowText, colour);
-    c_.Label2->setPalette(p);
+    c_.siteLink->setPalette(p);
 }
 
 // The hover drops the underline for good.
 void InfoPanel::setLinkStyle(bool bold) {
-    QFont f = c_.Label2->font();
+    QFont f = c_.siteLink->font();
     f.setBold(bold);
     f.setUnderline(false);
-    if (f != c_.Label2->font()) c_.Label2->setFont(f);
+    if (f != c_.siteLink->font()) c_.siteLink->setFont(f);
 }
 
 bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == c_.txt) {
-        if (type == QEvent::MouseButtonDblClick) txtDblClick();
+    if (watched == c_.bannerLabel) {
+        if (type == QEvent::MouseButtonDblClick) toggleBanner();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-            txtMouseDown(event);
+            startWindowDrag(event);
         } else {
             drag_.handle(event);  // the pointer moving or let go while the banner is held
         }
-    } else if (watched == c_.gbInfo && type == QEvent::Resize) {
-        c_.txt->resize(c_.gbInfo->width() - kBannerRightGap, c_.txt->height());
-    } else if (watched == c_.Label2 && type == QEvent::MouseMove) {
-        Label2MouseMove();
+    } else if (watched == c_.infoBox && type == QEvent::Resize) {
+        c_.bannerLabel->resize(c_.infoBox->width() - kBannerRightGap, c_.bannerLabel->height());
+    } else if (watched == c_.siteLink && type == QEvent::MouseMove) {
+        highlightSiteLink();
         return true;  // the group around the link must not see it: it would undo the hover
-    } else if (watched == c_.Label2 && type == QEvent::MouseButtonRelease &&
-               c_.Label2->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        Label2Click();
-    } else if (watched == c_.GroupBox5 && type == QEvent::MouseMove) {
-        GroupBox5MouseMove();
+    } else if (watched == c_.siteLink && type == QEvent::MouseButtonRelease &&
+               c_.siteLink->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        openSite();
+    } else if (watched == c_.noteBox && type == QEvent::MouseMove) {
+        dimSiteLink();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -23,15 +23,15 @@ namespace sorvanto {
 // The main window's controls the panel works on.
 struct InfoPanelControls {
     QWidget* window;
-    QTabWidget* dxPC;
-    QTimer* Timer1;
-    QAbstractButton* sbExport;
-    QGroupBox* gbInfo;
-    QLabel* txt;
-    QAbstractButton* sobaka;
-    QGroupBox* GroupBox5;
-    QLabel* Label2;
-    QPlainTextEdit* Memo2;
+    QTabWidget* pages;
+    QTimer* bannerTimer;
+    QAbstractButton* exportButton;
+    QGroupBox* infoBox;
+    QLabel* bannerLabel;
+    QAbstractButton* mailButton;
+    QGroupBox* noteBox;
+    QLabel* siteLink;
+    QPlainTextEdit* noteText;
 };
 
 class InfoPanel : public QObject {
@@ -45,14 +45,14 @@ public:
 
     void setRandom(Random random) { random_ = std::move(random); }
 
-    void Timer1Timer();
-    void txtDblClick();
-    void txtMouseDown(QEvent* press);
-    void dxPCChange();
-    void sobakaClick();
-    void Label2Click();
-    void Label2MouseMove();
-    void GroupBox5MouseMove();
+    void stepBanner();
+    void toggleBanner();
+    void startWindowDrag(QEvent* press);
+    void pageChanged();
+    void sendMail();
+    void openSite();
+    void highlightSiteLink();
+    void dimSiteLink();
 
     const BannerState& banner() const { return banner_; }
     static QString bannerText();

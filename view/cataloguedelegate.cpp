@@ -5,15 +5,15 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "catalogue/catalogueline.h"
 #include "cataloguemodel.h"
 #include "colourswatch.h"
 
 namespace sorvanto {
 
-int rowColourSlot(std::string_view line, bool selected) {
-    const bool album = !line.empty() && line[0] == '\t';
-    if (album) return selected ? 2 : 1;
-    return selected ? 4 : 3;
+ColourSlot rowColourSlot(std::string_view line, bool selected) {
+    if (isAlbumLine(line)) return selected ? ColourSlot::SelectedAlbum : ColourSlot::Album;
+    return selected ? ColourSlot::SelectedTrack : ColourSlot::Track;
 }
 
 CatalogueDelegate::CatalogueDelegate(std::array<const ColourSwatch*, 4> swatches, QObject* parent)
@@ -25,7 +25,7 @@ void CatalogueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool selected = option.state & QStyle::State_Selected;
     if (!bytes.isEmpty()) {
         const std::string_view line(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        painter->fillRect(option.rect, swatches_[rowColourSlot(line, selected) - 1]->colour());
+        painter->fillRect(option.rect, swatches_[static_cast<std::size_t>(rowColourSlot(line, selected))]->colour());
         const QPalette& p = option.palette;
         painter->setPen(selected ? p.color(QPalette::HighlightedText) : p.color(QPalette::Text));
         painter->setFont(option.font);

@@ -6,18 +6,19 @@
 #include <array>
 #include <string_view>
 
+#include "colourswatch.h"
+
 namespace sorvanto {
 
-class ColourSwatch;
-
-// The colour slot (1 to 4) of a row: album or track line, selected or not.
-// Only the first character decides, so the greeting counts as tracks.
-int rowColourSlot(std::string_view line, bool selected);
+// The colour of a row: album or track line, selected or not. Only an album
+// line stands apart; the greeting and blank lines take the track colours.
+ColourSlot rowColourSlot(std::string_view line, bool selected);
 
 class CatalogueDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // The swatches are read at every paint: they are where the colours live.
+    // The swatches, in ColourSlot order, are read at every paint: they are
+    // where the colours live.
     CatalogueDelegate(std::array<const ColourSwatch*, 4> swatches, QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

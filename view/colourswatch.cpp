@@ -6,7 +6,8 @@
 
 namespace sorvanto {
 
-ColourSwatch::ColourSwatch(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+ColourSwatch::ColourSwatch(const QString& caption, ColourSlot slot, QWidget* parent)
+    : QLabel(caption, parent), slot_(slot) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setFrameShape(QFrame::Box);

@@ -8,10 +8,15 @@
 
 namespace sorvanto {
 
+// The four colours of the list: album and track rows, each plain and selected.
+enum class ColourSlot { Album, SelectedAlbum, Track, SelectedTrack };
+
 class ColourSwatch : public QLabel {
     Q_OBJECT
 public:
-    ColourSwatch(const QString& caption, QWidget* parent = nullptr);
+    ColourSwatch(const QString& caption, ColourSlot slot, QWidget* parent = nullptr);
+
+    ColourSlot slot() const { return slot_; }
 
     ColourValue colourValue() const { return value_; }
     QColor colour() const { return toQColor(value_, palette()); }
@@ -25,6 +30,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    ColourSlot slot_;
     ColourValue value_ = clWindow;
 };
 

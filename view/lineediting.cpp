@@ -15,7 +15,7 @@ LineEdit openLine(std::string_view line) {
             break;
         case LineKind::Track:
             edit.shown = trimmed(namePart(line));
-            edit.editTail = pathPart(line);
+            edit.path = pathPart(line);
             break;
         case LineKind::Other:
             edit.shown = trimmed(line);
@@ -33,7 +33,7 @@ std::optional<std::string> committedLine(const LineEdit& edit, std::string_view 
         case LineKind::Album:
             return albumLine(t);
         case LineKind::Track:
-            return trackLine(t, edit.editTail);
+            return trackLine(t, edit.path);
         case LineKind::Other:
             return safeShownName(t);
     }

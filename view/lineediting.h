@@ -16,7 +16,7 @@ namespace sorvanto {
 struct LineEdit {
     LineKind kind = LineKind::Other;
     std::string shown;     // the box's text
-    std::string editTail;  // a track's file path; empty for other kinds
+    std::string path;   // a track's file path; empty for other kinds
 };
 
 // An album line shows its name as stored (blanks kept); a track line its name,

@@ -5,27 +5,29 @@
 
 #include <QObject>
 #include <array>
+#include <optional>
 
+#include "colourswatch.h"
 #include "colourvalue.h"
 
 namespace sorvanto {
 
 class ColourBox;
-class ColourSwatch;
 
 class ListColours : public QObject {
     Q_OBJECT
 public:
-    // group holds the swatches and the drop-down; surface is the page around it.
+    // swatches in ColourSlot order; group holds them and the drop-down;
+    // surface is the page around it.
     ListColours(std::array<ColourSwatch*, 4> swatches, ColourBox* box, QWidget* group,
                 QWidget* surface, QObject* parent = nullptr);
 
-    // A click on a swatch opens the drop-down for the slot its name ends in.
-    void lA01Click(ColourSwatch* sender);
-    void ColBox1Select(ColourValue value);
-    void ColBox1CloseUp();
-    int targetSlot() const { return target_; }
-    ColourSwatch* swatch(int slot) const { return swatches_.at(static_cast<std::size_t>(slot - 1)); }
+    // A click on a swatch opens the drop-down for the swatch's slot.
+    void pickColourFor(ColourSwatch* sender);
+    void applyPickedColour(ColourValue value);
+    void hidePicker();
+    std::optional<ColourSlot> targetSlot() const { return target_; }
+    ColourSwatch* swatch(ColourSlot slot) const { return swatches_.at(static_cast<std::size_t>(slot)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,7 +39,7 @@ private:
     ColourBox* box_;
     QWidget* group_;
     QWidget* surface_;
-    int target_ = 0;  // the slot the open choice colours
+    std::optional<ColourSlot> target_;  // the slot the open choice colours
 };
 
 }  // namespace sorvanto

@@ -42,7 +42,7 @@ std::vector<std::size_t> rereadRows(TrackNaming& naming, const CatalogueList& li
         if (p == std::string::npos || p == 0) continue;
         const std::string path(pathPart(line));
         naming.rereadTarget = static_cast<int>(row);
-        naming.GetTag(path);
+        naming.writeTrackLine(path);
         // The naming writes a line for an MP3 file only.
         if (isMp3Name(path)) replaced.push_back(row);
     }
@@ -59,21 +59,21 @@ ListCommands::ListCommands(Controls controls, CatalogueModel* model, TrackNaming
       naming_(naming),
       options_(std::move(options)),
       services_(std::move(services)) {
-    N1 = addItem(QStringLiteral("Перечитать выделенное"), QKeySequence(Qt::Key_F5));
-    N1->setObjectName(QStringLiteral("N1"));
-    N1->setStatusTip(QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
-    N3 = addItem(QStringLiteral("Сортировать"), QKeySequence(Qt::SHIFT | Qt::Key_S));
-    N3->setObjectName(QStringLiteral("N3"));
-    N2 = addItem(QStringLiteral("Удалить"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    N2->setObjectName(QStringLiteral("N2"));
-    N4 = addItem(QStringLiteral("в Блокнот"), QKeySequence(Qt::SHIFT | Qt::Key_N));
-    N4->setObjectName(QStringLiteral("N4"));
-    connect(N1, &QAction::triggered, this, &ListCommands::N1Click);
-    connect(N3, &QAction::triggered, this, &ListCommands::N3Click);
-    connect(N2, &QAction::triggered, this, &ListCommands::N2Click);
-    connect(N4, &QAction::triggered, this, &ListCommands::toNotepadClick);
-    connect(c_.button, &QPushButton::clicked, this, &ListCommands::N1Click);
-    connect(c_.menu, &QMenu::aboutToShow, this, &ListCommands::PMenu1Popup);
+    rereadAction = addItem(QStringLiteral("Перечитать выделенное"), QKeySequence(Qt::Key_F5));
+    rereadAction->setObjectName(QStringLiteral("rereadAction"));
+    rereadAction->setStatusTip(QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
+    sortAction = addItem(QStringLiteral("Сортировать"), QKeySequence(Qt::SHIFT | Qt::Key_S));
+    sortAction->setObjectName(QStringLiteral("sortAction"));
+    deleteAction = addItem(QStringLiteral("Удалить"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    deleteAction->setObjectName(QStringLiteral("deleteAction"));
+    textCopyAction = addItem(QStringLiteral("в Блокнот"), QKeySequence(Qt::SHIFT | Qt::Key_N));
+    textCopyAction->setObjectName(QStringLiteral("textCopyAction"));
+    connect(rereadAction, &QAction::triggered, this, &ListCommands::rereadSelection);
+    connect(sortAction, &QAction::triggered, this, &ListCommands::sortLines);
+    connect(deleteAction, &QAction::triggered, this, &ListCommands::deleteSelection);
+    connect(textCopyAction, &QAction::triggered, this, &ListCommands::writeTextCopy);
+    connect(c_.button, &QPushButton::clicked, this, &ListCommands::rereadSelection);
+    connect(c_.menu, &QMenu::aboutToShow, this, &ListCommands::updateMenu);
 
     c_.list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(c_.list, &QWidget::customContextMenuRequested, this,
@@ -91,20 +91,20 @@ QAction* ListCommands::addItem(const QString& caption, const QKeySequence& short
     return item;
 }
 
-void ListCommands::PMenu1Popup() {
+void ListCommands::updateMenu() {
     const bool any = selectedCount(*c_.list->selectionModel()) >= 1;
-    N1->setText(any ? QStringLiteral("Перечитать выделенное")
+    rereadAction->setText(any ? QStringLiteral("Перечитать выделенное")
                     : QStringLiteral("Надо что-то выделить"));
-    N2->setText(any ? QStringLiteral("Удалить") : QStringLiteral(" "));
-    N1->setEnabled(any);
-    N2->setEnabled(any);
+    deleteAction->setText(any ? QStringLiteral("Удалить") : QStringLiteral(" "));
+    rereadAction->setEnabled(any);
+    deleteAction->setEnabled(any);
 }
 
-void ListCommands::Memo1MouseUp() {
+void ListCommands::updateRereadButton() {
     c_.button->setVisible(selectedCount(*c_.list->selectionModel()) > 1);
 }
 
-void ListCommands::N1Click() {
+void ListCommands::rereadSelection() {
     c_.button->hide();
     QItemSelectionModel& selection = *c_.list->selectionModel();
     const std::vector<std::size_t> rows = selectedRows(selection);
@@ -121,7 +121,7 @@ void ListCommands::N1Click() {
     selectOnly(selection, kept);
 }
 
-void ListCommands::N2Click() {
+void ListCommands::deleteSelection() {
     const std::vector<std::size_t> rows = selectedRows(*c_.list->selectionModel());
     if (rows.empty()) return;
     const int current = c_.list->currentIndex().row();
@@ -139,21 +139,21 @@ void ListCommands::N2Click() {
     c_.list->verticalScrollBar()->setValue(scroll);
 }
 
-void ListCommands::N3Click() {
+void ListCommands::sortLines() {
     // Cleared before the lines move, so no selection has to follow them.
     c_.list->selectionModel()->clearSelection();
     model_->sortLines();
 }
 
-QString ListCommands::notepadFilePath() {
+QString ListCommands::textCopyPath() {
     return QDir::current().absoluteFilePath(QStringLiteral("temp.txt"));
 }
 
-void ListCommands::toNotepadClick() {
+void ListCommands::writeTextCopy() {
     if (model_->list().empty()) return;
-    const QString path = notepadFilePath();
+    const QString path = textCopyPath();
     std::string error;
-    if (!writeWholeFile(QFile::encodeName(path).toStdString(), notepadText(model_->list()),
+    if (!writeWholeFile(QFile::encodeName(path).toStdString(), textCopyOf(model_->list()),
                         error)) {
         services_.message(QString::fromStdString(error));
         return;
@@ -174,7 +174,7 @@ bool ListCommands::eventFilter(QObject* watched, QEvent* event) {
         handlingRelease_ = true;
         QCoreApplication::sendEvent(watched, event);
         handlingRelease_ = false;
-        Memo1MouseUp();
+        updateRereadButton();
         return true;
     }
     return false;

@@ -32,9 +32,9 @@ class ListCommands : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        QListView* list;      // Memo1
-        QMenu* menu;          // PMenu1, filled here
-        QPushButton* button;  // Refresh
+        QListView* list;      // catalogueView
+        QMenu* menu;          // listMenu, filled here
+        QPushButton* button;  // rereadButton
     };
 
     // options gives the naming options in force at the moment of a re-read.
@@ -42,20 +42,20 @@ public:
                  std::function<NamingOptions()> options, UiServices services,
                  QObject* parent = nullptr);
 
-    void PMenu1Popup();
-    void Memo1MouseUp();
-    void N1Click();
-    void N2Click();
-    void N3Click();
-    void toNotepadClick();
+    void updateMenu();
+    void updateRereadButton();
+    void rereadSelection();
+    void deleteSelection();
+    void sortLines();
+    void writeTextCopy();
 
     // Where the text copy is written: "temp.txt" in the working directory.
-    static QString notepadFilePath();
+    static QString textCopyPath();
 
-    QAction* N1;
-    QAction* N3;
-    QAction* N2;
-    QAction* N4;
+    QAction* rereadAction;
+    QAction* sortAction;
+    QAction* deleteAction;
+    QAction* textCopyAction;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

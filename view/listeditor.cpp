@@ -41,7 +41,7 @@ ListEditor::ListEditor(Controls controls, CatalogueModel* model,
     connect(model_, &QAbstractItemModel::layoutChanged, this, &ListEditor::forgetHover);
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& top, const QModelIndex& bottom) {
-                if (hoverItem_ >= top.row() && hoverItem_ <= bottom.row()) forgetHover();
+                if (hoveredRow_ >= top.row() && hoveredRow_ <= bottom.row()) forgetHover();
             });
 }
 
@@ -49,24 +49,8 @@ bool ListEditor::isOpen() const {
     return !c_.box->isHidden();
 }
 
-void ListEditor::edOnOff(int mode) {
-    switch (mode) {
-        case 1:
-            open();
-            break;
-        case 2:
-            commit();
-            break;
-        case 3:
-            close();
-            break;
-        default:
-            break;
-    }
-}
-
-void ListEditor::Memo1DblClick() {
-    if (model_->rowCount() > 0) edOnOff(1);
+void ListEditor::openOnDoubleClick() {
+    if (model_->rowCount() > 0) openEditor();
 }
 
 int ListEditor::focusRow() const {
@@ -78,7 +62,7 @@ int ListEditor::focusRow() const {
     return 0;
 }
 
-void ListEditor::open() {
+void ListEditor::openEditor() {
     if (isOpen() || model_->rowCount() == 0) return;
     edit_ = openLine(model_->line(focusRow()));
     QPalette p = c_.box->palette();
@@ -106,7 +90,7 @@ void ListEditor::placeBox() {
     c_.box->setGeometry(listLeft.x(), top, c_.list->width() - kScrollBarAllowance, height);
 }
 
-void ListEditor::commit() {
+void ListEditor::commitEdit() {
     if (!isOpen()) return;
     c_.box->hide();
     c_.list->setEnabled(true);
@@ -123,7 +107,7 @@ void ListEditor::commit() {
     c_.list->setFocus(Qt::OtherFocusReason);
 }
 
-void ListEditor::close() {
+void ListEditor::cancelEdit() {
     if (!isOpen()) return;
     c_.box->hide();
     c_.list->setEnabled(true);
@@ -131,14 +115,14 @@ void ListEditor::close() {
     c_.list->setFocus(Qt::OtherFocusReason);
 }
 
-void ListEditor::Memo1MouseMove(const QPoint& pos) {
+void ListEditor::updateRowHint(const QPoint& pos) {
     const QModelIndex index = c_.list->indexAt(pos);
-    if (!index.isValid() || index.row() == hoverItem_) return;
+    if (!index.isValid() || index.row() == hoveredRow_) return;
     QToolTip::hideText();
-    hoverItem_ = index.row();
+    hoveredRow_ = index.row();
     c_.list->setToolTip({});
     c_.list->setStatusTip({});
-    const std::string& line = model_->line(hoverItem_);
+    const std::string& line = model_->line(hoveredRow_);
     const QString text = displayText(line);
     if (QFontMetrics(c_.list->font()).horizontalAdvance(text) <= c_.list->width() - 4) return;
     // Short part at the pointer, long part (the name) in the status bar.
@@ -147,8 +131,8 @@ void ListEditor::Memo1MouseMove(const QPoint& pos) {
 }
 
 void ListEditor::forgetHover() {
-    if (hoverItem_ < 0) return;
-    hoverItem_ = -1;
+    if (hoveredRow_ < 0) return;
+    hoveredRow_ = -1;
     c_.list->setToolTip({});
     c_.list->setStatusTip({});
 }
@@ -158,11 +142,11 @@ bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == viewport_) {
         if (type == QEvent::MouseButtonDblClick &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            Memo1DblClick();
+            openOnDoubleClick();
             return true;
         }
         if (type == QEvent::MouseMove)
-            Memo1MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+            updateRowHint(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (type == QEvent::ToolTip) {
             // The list's own hint, not the items' tooltips.
             const auto* help = static_cast<QHelpEvent*>(event);
@@ -174,7 +158,7 @@ bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == c_.page) {
         // A click beside the list (or on it, while it is disabled) throws the edit away.
-        if (type == QEvent::MouseButtonPress && isOpen()) edOnOff(3);
+        if (type == QEvent::MouseButtonPress && isOpen()) cancelEdit();
     } else if (watched == c_.list) {
         if (type == QEvent::Resize && isOpen()) placeBox();
     }

@@ -22,33 +22,34 @@ class ListEditor : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        QListView* list;                // Memo1
-        QLineEdit* box;                 // Edit1, a child of page
-        QWidget* options;               // gb6, disabled while the box is open
+        QListView* list;                // catalogueView
+        QLineEdit* box;                 // lineEditor, a child of page
+        QWidget* options;               // namingBox, disabled while the box is open
         QWidget* page;                  // the list's page; a click on it cancels
-        const ColourSwatch* boxColour;  // lVA2, whose colour the box takes
+        const ColourSwatch* boxColour;  // selectedAlbumSwatch, whose colour the box takes
     };
 
     ListEditor(Controls controls, CatalogueModel* model,
                std::function<void(const QString&)> message, QObject* parent = nullptr);
 
-    // 1 opens the box on the focus row, 2 commits, 3 cancels; other modes do nothing.
-    void edOnOff(int mode);
-    void Memo1DblClick();
+    // Opens the box over the focus row; commits its text to the line, or
+    // throws it away. Each does nothing when the box is not in that state.
+    void openEditor();
+    void commitEdit();
+    void cancelEdit();
+    void openOnDoubleClick();
     // The tooltip of the row under pos (in the list's viewport).
-    void Memo1MouseMove(const QPoint& pos);
+    void updateRowHint(const QPoint& pos);
 
     bool isOpen() const;
-    const std::string& editTail() const { return edit_.editTail; }
-    int hoverItem() const { return hoverItem_; }
+    // The file path of the track line being edited, put back on commit.
+    const std::string& editedPath() const { return edit_.path; }
+    int hoveredRow() const { return hoveredRow_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void open();
-    void commit();
-    void close();
     void placeBox();
     int focusRow() const;
     void forgetHover();
@@ -58,7 +59,7 @@ private:
     CatalogueModel* model_;
     std::function<void(const QString&)> message_;
     LineEdit edit_;
-    int hoverItem_ = -1;
+    int hoveredRow_ = -1;
 };
 
 }  // namespace sorvanto

@@ -143,11 +143,11 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     StreamExportUi ui(e.options, err, "sorvanto-cli export: ");
     ExportSession session(list, ui, writerBackend(writer, WriterDisplay::Headless), e.templatePath,
                           e.output);
-    const ExportOutcome outcome = session.sbExportClick();
+    const ExportOutcome outcome = session.exportCatalogue();
     if (outcome == ExportOutcome::Finished) {
         // A writer that stays open is closed as the user would: the document
         // saved, then the word processor ended.
-        if (session.connection().wordClosed() != 0 || session.connection().sbExitClick())
+        if (session.connection().documentClosed() || session.connection().closeDocument())
             return kExitOk;
     }
     abandonDocument(session);

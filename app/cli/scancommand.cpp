@@ -152,8 +152,8 @@ bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& er
     PosixDirectoryLister lister;
     TrackNaming naming(list);
     naming.options = scan.naming;
-    FolderScan walk(lister, list, [&](const std::string& path) { naming.GetTag(path); });
-    if (walk.FindFold(scan.folder)) return true;
+    FolderScan walk(lister, list, [&](const std::string& path) { naming.writeTrackLine(path); });
+    if (walk.scan(scan.folder)) return true;
     err << "sorvanto-cli: cannot open folder \"" << scan.folder << "\": " << std::strerror(errno) << '\n';
     return false;
 }
@@ -188,7 +188,7 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     CatalogueList list;
     if (!scanFolder(c.scan, list, err)) return kExitFailure;
     if (c.text) {
-        out << notepadText(list);
+        out << textCopyOf(list);
     } else {
         writeLines(out, list, c.nulEnded ? '\0' : '\n');
     }

@@ -43,7 +43,7 @@ void exportDocx(benchmark::State& state) {
                                 .string();
     ExportSession session(list, ui, docxBackend(), SORVANTO_TITLE_TEMPLATE, out);
     for (auto _ : state) {
-        if (session.sbExportClick() != ExportOutcome::Finished)
+        if (session.exportCatalogue() != ExportOutcome::Finished)
             state.SkipWithError("export failed");
         // A user exports once: give the memory back, so that every run pays
         // for fresh memory as that one does, whatever the catalogue's size.

@@ -99,13 +99,13 @@ const std::vector<std::size_t> reread = everyNth(10, 3, true);   // 10,000 track
 const std::vector<std::size_t> beforeSort = everyNth(7, 0, false);
 
 void CommandDelete(benchmark::State& state) {
-    runCommand(state, &ListCommands::N2Click, deleted);
+    runCommand(state, &ListCommands::deleteSelection, deleted);
 }
 void CommandSort(benchmark::State& state) {
-    runCommand(state, &ListCommands::N3Click, beforeSort);
+    runCommand(state, &ListCommands::sortLines, beforeSort);
 }
 void CommandReread(benchmark::State& state) {
-    runCommand(state, &ListCommands::N1Click, reread);
+    runCommand(state, &ListCommands::rereadSelection, reread);
 }
 
 void VectorDelete(benchmark::State& state) {

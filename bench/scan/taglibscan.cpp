@@ -21,19 +21,19 @@
 
 namespace {
 
-using sorvanto::TID3Tag;
+using sorvanto::Id3Tag;
 
-bool readWithTaglib(const std::string& path, int /*mode*/, TID3Tag& tag) {
+bool readWithTaglib(const std::string& path, int /*mode*/, Id3Tag& tag) {
     TagLib::MPEG::File file(path.c_str(), false);
     if (!file.isOpen() || !file.isValid()) return false;
     if (TagLib::ID3v2::Tag* v2 = file.ID3v2Tag()) {
-        tag.Title = v2->title().to8Bit(true);
-        tag.Artist = v2->artist().to8Bit(true);
+        tag.title = v2->title().to8Bit(true);
+        tag.artist = v2->artist().to8Bit(true);
     }
-    if (tag.Title.empty() && tag.Artist.empty()) {
+    if (tag.title.empty() && tag.artist.empty()) {
         if (TagLib::ID3v1::Tag* v1 = file.ID3v1Tag()) {
-            tag.Title = v1->title().to8Bit(true);
-            tag.Artist = v1->artist().to8Bit(true);
+            tag.title = v1->title().to8Bit(true);
+            tag.artist = v1->artist().to8Bit(true);
         }
     }
     return true;

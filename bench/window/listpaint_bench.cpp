@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "catalogue/catalogueline.h"
-#include "tform1.h"
+#include "mainwindow.h"
 #include "view/cataloguedelegate.h"
 #include "view/cataloguemodel.h"
 #include "view/listextent.h"
@@ -34,13 +34,13 @@ void BM_PaintScreenful(benchmark::State& state) {
     sorvanto::StartupOptions options;
     options.settingsPath = QStringLiteral("/nonexistent/sorvanto-bench.ini");
     options.services.message = [](const QString&) {};
-    sorvanto::TForm1 form(options);
+    sorvanto::MainWindow form(options);
     form.resize(800, 600);
     form.show();
     const std::vector<std::string> lines = syntheticCatalogue(100000);
     form.catalogue()->setLines(lines);
-    form.listDelegate()->setExtent(sorvanto::horizontalExtent(form.catalogue()->list(), form.dxTabSheet1->Memo1->font()));
-    QListView* list = form.dxTabSheet1->Memo1;
+    form.listDelegate()->setExtent(sorvanto::horizontalExtent(form.catalogue()->list(), form.scanPage->catalogueView->font()));
+    QListView* list = form.scanPage->catalogueView;
     list->doItemsLayout();
     list->selectionModel()->select(form.catalogue()->index(50010), QItemSelectionModel::Select);
     QCoreApplication::processEvents();

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "elidedbutton.h"
-#include "tform1.h"
+#include "mainwindow.h"
 #include "view/cataloguemodel.h"
 
 namespace {
@@ -34,15 +34,15 @@ int main(int argc, char** argv) {
     sorvanto::StartupOptions options;
     options.settingsPath = QStringLiteral("/nonexistent/windowscan.ini");
     options.services.message = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
-    sorvanto::TForm1 form(options);
+    sorvanto::MainWindow form(options);
     form.show();
-    form.dxTabSheet1->cbScan->setCurrentIndex(2);
-    form.dxTabSheet1->Label1->setText(QString::fromLocal8Bit(argv[1]));
+    form.scanPage->nameSourceCombo->setCurrentIndex(2);
+    form.scanPage->pathButton->setText(QString::fromLocal8Bit(argv[1]));
     for (int i = 0; i < repeat; ++i) {
         QElapsedTimer timer;
         timer.start();
         const double cpuBefore = cpuSeconds();
-        form.Label1Click();
+        form.rescan();
         const double seconds = timer.nsecsElapsed() / 1e9;
         std::printf("%.4f %.4f %zu\n", seconds, cpuSeconds() - cpuBefore, form.catalogue()->list().count());
         std::fflush(stdout);

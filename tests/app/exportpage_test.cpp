@@ -28,8 +28,8 @@ private Q_SLOTS:
 
 void ExportPageTest::samplesOfAFirstStart() {
     test::WindowFixture f;
-    TForm1& w = f.open();
-    const ExportPage* p = w.dxTabSheet2;
+    MainWindow& w = f.open();
+    const ExportPage* p = w.exportPage;
     const struct {
         FontSampleButton* button;
         const char* face;
@@ -38,9 +38,9 @@ void ExportPageTest::samplesOfAFirstStart() {
         int style;
         const char* hint;
     } cases[] = {
-        {p->lFont1, "Century Gothic", 10, 255, 5, "Сменить. Century Gothic, 10"},
-        {p->lFont2, "Arbat-Bold", 8, 0xFF0000, 3, "Сменить. Arbat-Bold, 8"},
-        {p->lFont3, "Times New Roman", 8, 0, 0, "Сменить. Times New Roman, 8"},
+        {p->folderFontSample, "Century Gothic", 10, 255, 5, "Сменить. Century Gothic, 10"},
+        {p->albumFontSample, "Arbat-Bold", 8, 0xFF0000, 3, "Сменить. Arbat-Bold, 8"},
+        {p->trackFontSample, "Times New Roman", 8, 0, 0, "Сменить. Times New Roman, 8"},
     };
     for (const auto& c : cases) {
         const SampleFont font = c.button->sampleFont();
@@ -52,14 +52,14 @@ void ExportPageTest::samplesOfAFirstStart() {
         QCOMPARE(c.button->font().bold(), bool(c.style & 1));
         QCOMPARE(c.button->font().underline(), bool(c.style & 4));
     }
-    QVERIFY(p->chbNum2->isChecked());
-    QCOMPARE(p->edR->text(), QStringLiteral(",^"));
+    QVERIFY(p->numberPerAlbum->isChecked());
+    QCOMPARE(p->separatorEdit->text(), QStringLiteral(",^"));
 }
 
 void ExportPageTest::changingAFont() {
     test::WindowFixture f;
-    TForm1& w = f.open();
-    FontSampleButton* level3 = w.dxTabSheet2->lFont3;
+    MainWindow& w = f.open();
+    FontSampleButton* level3 = w.exportPage->trackFontSample;
     f.chosenFont.reset();  // the user cancels
     level3->click();
     QCOMPARE(level3->tag(), 0);
@@ -84,33 +84,33 @@ void ExportPageTest::changingAFont() {
 
 void ExportPageTest::separatorShowsBlanksAsCarets() {
     test::WindowFixture f;
-    TForm1& w = f.open();
-    QLineEdit* edR = w.dxTabSheet2->edR;
-    edR->setText(QStringLiteral(","));
-    edR->setCursorPosition(1);
-    QTest::keyClick(edR, Qt::Key_Space);
-    QCOMPARE(edR->text(), QStringLiteral(",^"));
-    QCOMPARE(edR->cursorPosition(), 2);
-    edR->clear();
-    edR->insert(QStringLiteral("one two three"));  // as a paste does
-    QCOMPARE(edR->text(), QStringLiteral("one^two^three"));
+    MainWindow& w = f.open();
+    QLineEdit* separatorEdit = w.exportPage->separatorEdit;
+    separatorEdit->setText(QStringLiteral(","));
+    separatorEdit->setCursorPosition(1);
+    QTest::keyClick(separatorEdit, Qt::Key_Space);
+    QCOMPARE(separatorEdit->text(), QStringLiteral(",^"));
+    QCOMPARE(separatorEdit->cursorPosition(), 2);
+    separatorEdit->clear();
+    separatorEdit->insert(QStringLiteral("one two three"));  // as a paste does
+    QCOMPARE(separatorEdit->text(), QStringLiteral("one^two^three"));
 }
 
 void ExportPageTest::optionsAsTheExportReadsThem() {
     test::WindowFixture f;
-    TForm1& w = f.open();
-    ExportPage* p = w.dxTabSheet2;
+    MainWindow& w = f.open();
+    ExportPage* p = w.exportPage;
     const struct {
         QRadioButton* on;
         NumberingMode mode;
-    } cases[] = {{p->chbNum1, NumberingMode::None}, {p->chbNum, NumberingMode::All},
-                 {p->chbNum2, NumberingMode::PerAlbum}, {nullptr, NumberingMode::None}};
+    } cases[] = {{p->numberNone, NumberingMode::None}, {p->numberAll, NumberingMode::All},
+                 {p->numberPerAlbum, NumberingMode::PerAlbum}, {nullptr, NumberingMode::None}};
     for (const auto& c : cases) {
         if (c.on) p->setNumbering(c.on, true);
-        else for (QRadioButton* b : {p->chbNum, p->chbNum1, p->chbNum2}) p->setNumbering(b, false);
+        else for (QRadioButton* b : {p->numberAll, p->numberNone, p->numberPerAlbum}) p->setNumbering(b, false);
         QCOMPARE(int(w.exportController()->exportOptions().numbering), int(c.mode));
     }
-    p->edR->setText(QStringLiteral(";^"));
+    p->separatorEdit->setText(QStringLiteral(";^"));
     const ExportOptions options = w.exportController()->exportOptions();
     QCOMPARE(exportSeparatorOf(options), std::string("; "));
     QCOMPARE(options.fonts[kLevelFolder].style, 5);
@@ -121,18 +121,18 @@ void ExportPageTest::enterOnTheExportPageExportsAndOpensTheDocument() {
     f.dir().write("cd/Album/01 - Song.mp3", "x");
     f.dir().write("cd/Album/02 - Tune.mp3", "x");
     f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     w.show();
-    w.Label1Click();
-    w.dxPC->setCurrentIndex(1);
-    QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_Return);
+    w.rescan();
+    w.pages->setCurrentIndex(1);
+    QTest::keyClick(w.exportPage->separatorEdit, Qt::Key_Return);
     const QString saved = QString::fromStdString(f.dir().path() + "/temp.docx");
     QVERIFY(QFileInfo(saved).size() > 0);
     QCOMPARE(f.opened, QList<QUrl>{QUrl::fromLocalFile(saved)});
     QVERIFY(f.messages.isEmpty());
-    QVERIFY(!w.dxTabSheet2->sbExport->isHidden());
-    QVERIFY(w.dxTabSheet2->sbExit->isHidden());
-    QVERIFY(w.Timer1->isActive());
+    QVERIFY(!w.exportPage->exportButton->isHidden());
+    QVERIFY(w.exportPage->closeDocumentButton->isHidden());
+    QVERIFY(w.bannerTimer->isActive());
     QCOMPARE(w.catalogue()->list().count(), std::size_t(3));
 }
 
@@ -142,14 +142,14 @@ void ExportPageTest::aBadTemplateIsReportedAndNothingElseChanges() {
     f.templatePath = QString::fromStdString(f.dir().path() + "/broken.docx");
     f.dir().write("cd/a.mp3", "x");
     f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
-    TForm1& w = f.open();
-    w.Label1Click();
-    w.exportController()->sbExportClick();
+    MainWindow& w = f.open();
+    w.rescan();
+    w.exportController()->exportCatalogue();
     QCOMPARE(f.messages, (QStringList{QStringLiteral("файл не найден"),
                                       QStringLiteral("Продолжение работы невозможно 2 файл не найден")}));
     QVERIFY(f.opened.isEmpty());
     QCOMPARE(w.catalogue()->list().count(), std::size_t(1));
-    QVERIFY(!w.dxTabSheet2->sbExport->isHidden());
+    QVERIFY(!w.exportPage->exportButton->isHidden());
     QVERIFY(w.isEnabled());
     f.messages.clear();
     f.close();  // the settings are still written

@@ -24,8 +24,8 @@ const std::string mark(trackMark);
 
 // The widget a file manager's drop lands on: the first one up from the
 // list's viewport that takes drops.
-QWidget* dropSite(TForm1& w) {
-    QWidget* site = w.dxTabSheet1->Memo1->viewport();
+QWidget* dropSite(MainWindow& w) {
+    QWidget* site = w.scanPage->catalogueView->viewport();
     while (site && !site->acceptDrops()) site = site->parentWidget();
     return site;
 }
@@ -36,7 +36,7 @@ struct DropResult {
     Qt::DropAction action = Qt::IgnoreAction;
 };
 
-DropResult dragAndDrop(TForm1& w, const QList<QUrl>& urls,
+DropResult dragAndDrop(MainWindow& w, const QList<QUrl>& urls,
                        Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
     DropResult result;
     QWidget* site = dropSite(w);
@@ -139,7 +139,7 @@ void FolderDropTest::drops() {
          {"cd/Album/01_a.mp3", "cd/Album/02_b.mp3", "cd/Vol.2/x.mp3", "cd/top.mp3", "cd/README"})
         f.dir().write(file, "x");
     const QString root = QString::fromStdString(f.dir().path());
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // An edited line is replaced without asking.
@@ -148,7 +148,7 @@ void FolderDropTest::drops() {
     const DropResult r = dragAndDrop(w, localUrls(f.dir().path(), dropped));
     QVERIFY(r.entered && r.dropped);
     QCOMPARE(r.action, Qt::CopyAction);  // never a move: the file manager would delete
-    QTRY_COMPARE(w.dxTabSheet1->Label1->text(), root + QLatin1Char('/') + label);
+    QTRY_COMPARE(w.scanPage->pathButton->text(), root + QLatin1Char('/') + label);
     QTRY_VERIFY(!w.scanRunning());
     QCOMPARE(f.messages, message
                              ? QStringList{QStringLiteral("Кто сказал что можно тащить 2 объекта?")}
@@ -164,14 +164,14 @@ void FolderDropTest::drops() {
 void FolderDropTest::refusedDrops() {
     test::WindowFixture f;
     f.dir().write("cd/a.mp3", "x");
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QString label = w.dxTabSheet1->Label1->text();
+    const QString label = w.scanPage->pathButton->text();
     const Lines before = listLines(w);
     auto unchanged = [&] {
         QCoreApplication::processEvents();
-        return w.dxTabSheet1->Label1->text() == label && listLines(w) == before &&
+        return w.scanPage->pathButton->text() == label && listLines(w) == before &&
                f.messages.isEmpty();
     };
 
@@ -181,12 +181,12 @@ void FolderDropTest::refusedDrops() {
         !dragAndDrop(w, localUrls(f.dir().path(), {QStringLiteral("cd")}), Qt::MoveAction).entered);
     QVERIFY(unchanged());
     // While a line is being edited the list is disabled and takes no drop.
-    w.listParts()->editor()->edOnOff(1);
+    w.listParts()->editor()->openEditor();
     QVERIFY(!dragAndDrop(w, localUrls(f.dir().path(), {QStringLiteral("cd")})).entered);
     QVERIFY(unchanged());
-    w.listParts()->editor()->edOnOff(3);
+    w.listParts()->editor()->cancelEdit();
     // The export page holds no drop site at all.
-    QVERIFY(!w.dxTabSheet2->acceptDrops());
+    QVERIFY(!w.exportPage->acceptDrops());
 }
 
 void FolderDropTest::dropsWhileAScanRuns() {
@@ -194,21 +194,21 @@ void FolderDropTest::dropsWhileAScanRuns() {
     const std::string scanned = f.dir().mkdir("scanned");
     f.dir().write("scanned/s.mp3", "x");
     f.dir().write("other/o.mp3", "x");
-    TForm1& w = f.open();
-    w.dxTabSheet1->Label1->setText(QString::fromStdString(scanned));
+    MainWindow& w = f.open();
+    w.scanPage->pathButton->setText(QString::fromStdString(scanned));
     bool ranDuringScan = false;
     DropResult during;
     // Runs at the scan's first look at pending events.
     QTimer::singleShot(0, &w, [&] {
         ranDuringScan = w.scanRunning();
         during = dragAndDrop(w, localUrls(f.dir().path(), {QStringLiteral("other")}));
-        w.listParts()->drop()->WMDropFiles({QString::fromStdString(f.dir().path() + "/other")});
+        w.listParts()->drop()->scanDropped({QString::fromStdString(f.dir().path() + "/other")});
     });
-    w.Label1Click();
+    w.rescan();
     QCoreApplication::processEvents();
     QVERIFY(ranDuringScan);
     QVERIFY(!during.entered);
-    QCOMPARE(w.dxTabSheet1->Label1->text(), QString::fromStdString(scanned));
+    QCOMPARE(w.scanPage->pathButton->text(), QString::fromStdString(scanned));
     QCOMPARE(listLines(w), Lines{"s" + mark + scanned + "/s.mp3"});
     QVERIFY(f.messages.isEmpty());
 }

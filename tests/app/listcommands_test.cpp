@@ -28,10 +28,10 @@ namespace {
 
 const std::string mark(trackMark);
 
-ListCommands& commands(TForm1& w) {
+ListCommands& commands(MainWindow& w) {
     return *w.listParts()->commands();
 }
-Rows selection(const TForm1& w) {
+Rows selection(const MainWindow& w) {
     return test::selectedListRows(w);
 }
 
@@ -66,8 +66,8 @@ private Q_SLOTS:
 
 void ListCommandsTest::menuItems() {
     test::WindowFixture f;
-    TForm1& w = f.openWithLines({});
-    const QList<QAction*> items = w.dxTabSheet1->PMenu1->actions();
+    MainWindow& w = f.openWithLines({});
+    const QList<QAction*> items = w.scanPage->listMenu->actions();
     QCOMPARE(items.size(), 4);
     const QStringList captions{QStringLiteral("Перечитать выделенное"),
                                QStringLiteral("Сортировать"), QStringLiteral("Удалить"),
@@ -82,7 +82,7 @@ void ListCommandsTest::menuItems() {
     }
     QCOMPARE(items[0]->statusTip(),
              QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
-    QCOMPARE(w.dxTabSheet1->Refresh->text(), QStringLiteral("Перечитать"));
+    QCOMPARE(w.scanPage->rereadButton->text(), QStringLiteral("Перечитать"));
 }
 
 void ListCommandsTest::menuFollowsTheSelection_data() {
@@ -104,10 +104,10 @@ void ListCommandsTest::menuFollowsTheSelection() {
     QFETCH(QString, n2);
     QFETCH(bool, enabled);
     test::WindowFixture f;
-    TForm1& w = f.openWithLines({"\ta", "\tb", "\tc"}, selected);
+    MainWindow& w = f.openWithLines({"\ta", "\tb", "\tc"}, selected);
     // Opened as the right button opens it; the right button leaves the selection alone.
-    QMenu* menu = w.dxTabSheet1->PMenu1;
-    QListView* list = w.dxTabSheet1->Memo1;
+    QMenu* menu = w.scanPage->listMenu;
+    QListView* list = w.scanPage->catalogueView;
     const QPoint at = list->visualRect(w.catalogue()->index(2)).center();
     QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
@@ -115,21 +115,21 @@ void ListCommandsTest::menuFollowsTheSelection() {
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(selection(w), selected);
     ListCommands& c = commands(w);
-    QCOMPARE(c.N1->text(), n1);
-    QCOMPARE(c.N2->text(), n2);
-    QCOMPARE(c.N1->isEnabled(), enabled);
-    QCOMPARE(c.N2->isEnabled(), enabled);
-    QCOMPARE(c.N3->text(), QStringLiteral("Сортировать"));
-    QCOMPARE(c.N4->text(), QStringLiteral("в Блокнот"));
-    QVERIFY(c.N3->isEnabled() && c.N4->isEnabled());
+    QCOMPARE(c.rereadAction->text(), n1);
+    QCOMPARE(c.deleteAction->text(), n2);
+    QCOMPARE(c.rereadAction->isEnabled(), enabled);
+    QCOMPARE(c.deleteAction->isEnabled(), enabled);
+    QCOMPARE(c.sortAction->text(), QStringLiteral("Сортировать"));
+    QCOMPARE(c.textCopyAction->text(), QStringLiteral("в Блокнот"));
+    QVERIFY(c.sortAction->isEnabled() && c.textCopyAction->isEnabled());
     menu->hide();
 }
 
 void ListCommandsTest::refreshButtonFollowsMouseReleases() {
     test::WindowFixture f;
-    TForm1& w = f.openWithLines({"\ta", "\tb", "\tc", "\td"});
-    QListView* list = w.dxTabSheet1->Memo1;
-    QPushButton* refresh = w.dxTabSheet1->Refresh;
+    MainWindow& w = f.openWithLines({"\ta", "\tb", "\tc", "\td"});
+    QListView* list = w.scanPage->catalogueView;
+    QPushButton* refresh = w.scanPage->rereadButton;
     auto at = [&](int row) { return list->visualRect(w.catalogue()->index(row)).center(); };
     QVERIFY(refresh->isHidden());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(0));
@@ -158,22 +158,22 @@ void ListCommandsTest::rereadOfAMixedSelection() {
     const Lines before{"\tcd",      "01 - First Song" + mark + one, "02 - Second" + mark + two,
                        "\tsub",     "03 - Third" + mark + three,    mark + one,
                        "  greeting"};
-    TForm1& w = f.openWithLines(before, {0, 1, 3, 4, 5, 6});
-    w.dxTabSheet1->Memo1->selectionModel()->setCurrentIndex(w.catalogue()->index(2),
+    MainWindow& w = f.openWithLines(before, {0, 1, 3, 4, 5, 6});
+    w.scanPage->catalogueView->selectionModel()->setCurrentIndex(w.catalogue()->index(2),
                                                             QItemSelectionModel::NoUpdate);
     // Other naming options: leading numbers cut.
-    w.dxTabSheet1->chbMin->setChecked(true);
-    commands(w).N1Click();
+    w.scanPage->cutNumberCheck->setChecked(true);
+    commands(w).rereadSelection();
     Lines expected = before;
     expected[1] = "First Song" + mark + one;
     expected[4] = "Third" + mark + three;
     QCOMPARE(listLines(w), expected);
     QCOMPARE(selection(w), (Rows{0, 3, 5, 6}));
-    QCOMPARE(w.dxTabSheet1->Memo1->currentIndex().row(), 2);
+    QCOMPARE(w.scanPage->catalogueView->currentIndex().row(), 2);
 
     // The re-read target is back to -1: a scan appends its lines.
-    w.dxTabSheet1->Label1->setText(QString::fromStdString(f.dir().path() + "/cd"));
-    w.Label1Click();
+    w.scanPage->pathButton->setText(QString::fromStdString(f.dir().path() + "/cd"));
+    w.rescan();
     QCOMPARE(listLines(w).size(), std::size_t(4));
 }
 
@@ -195,13 +195,13 @@ void ListCommandsTest::deleteSelected() {
     QFETCH(Lines, after);
     QFETCH(int, currentAfter);
     test::WindowFixture f;
-    TForm1& w = f.openWithLines({"\ta", "1", "2", "\tb", "3"}, selected);
-    w.dxTabSheet1->Memo1->selectionModel()->setCurrentIndex(w.catalogue()->index(current),
+    MainWindow& w = f.openWithLines({"\ta", "1", "2", "\tb", "3"}, selected);
+    w.scanPage->catalogueView->selectionModel()->setCurrentIndex(w.catalogue()->index(current),
                                                             QItemSelectionModel::NoUpdate);
-    commands(w).N2Click();
+    commands(w).deleteSelection();
     QCOMPARE(listLines(w), after);
     QVERIFY(selection(w).empty());
-    QCOMPARE(w.dxTabSheet1->Memo1->currentIndex().row(), currentAfter);
+    QCOMPARE(w.scanPage->catalogueView->currentIndex().row(), currentAfter);
     QVERIFY(f.messages.isEmpty());
 }
 
@@ -220,13 +220,13 @@ void ListCommandsTest::sortIsOneCaseBlindSequence() {
                 "ABC",
                 "b" + mark + "/a/b.mp3"};
     for (int i = 0; i < 60; ++i) lines.push_back("filler " + std::to_string(100 + i));
-    TForm1& w = f.openWithLines(lines, {0, 3, 7});
-    QListView* list = w.dxTabSheet1->Memo1;
+    MainWindow& w = f.openWithLines(lines, {0, 3, 7});
+    QListView* list = w.scanPage->catalogueView;
     list->selectionModel()->setCurrentIndex(w.catalogue()->index(40),
                                             QItemSelectionModel::NoUpdate);
     list->verticalScrollBar()->setValue(20);
     const int firstVisible = list->indexAt(QPoint(2, 2)).row();
-    commands(w).N3Click();
+    commands(w).sortLines();
     Lines expected{"",
                    "\talpha",
                    "\tZeta",
@@ -249,15 +249,15 @@ void ListCommandsTest::shortcutsActOnlyInTheList() {
     test::WindowFixture f;
     const std::string song = f.dir().write("cd/05_Tune.mp3", "x");
     const test::WorkingDir cwd(QString::fromStdString(f.dir().path()));
-    TForm1& w = f.openWithLines({"\tb", "old" + mark + song, "\ta"}, {1});
-    QListView* list = w.dxTabSheet1->Memo1;
+    MainWindow& w = f.openWithLines({"\tb", "old" + mark + song, "\ta"}, {1});
+    QListView* list = w.scanPage->catalogueView;
     KeyCounter counter;
     list->installEventFilter(&counter);
-    w.dxTabSheet1->cbScan->installEventFilter(&counter);
+    w.scanPage->nameSourceCombo->installEventFilter(&counter);
 
     // Elsewhere the keys are ordinary keys.
-    w.dxTabSheet1->cbScan->setFocus();
-    QTest::keyClick(w.dxTabSheet1->cbScan, Qt::Key_F5);
+    w.scanPage->nameSourceCombo->setFocus();
+    QTest::keyClick(w.scanPage->nameSourceCombo, Qt::Key_F5);
     QCOMPARE(listLines(w)[1], "old" + mark + song);
     QCOMPARE(counter.presses, 1);
 
@@ -276,7 +276,7 @@ void ListCommandsTest::shortcutsActOnlyInTheList() {
 
     // A disabled item does not react: the menu was last opened with nothing selected.
     list->selectionModel()->clearSelection();
-    commands(w).PMenu1Popup();
+    commands(w).updateMenu();
     selectOnly(*list->selectionModel(), Rows{0});
     QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(listLines(w).size(), std::size_t(2));

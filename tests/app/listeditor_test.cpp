@@ -24,7 +24,7 @@ namespace {
 
 const std::string mark(trackMark);
 
-ListEditor& editor(TForm1& w) {
+ListEditor& editor(MainWindow& w) {
     return *w.listParts()->editor();
 }
 
@@ -82,26 +82,26 @@ void ListEditorTest::editAndCommit() {
     QFETCH(QByteArray, stored);
     QFETCH(bool, refused);
     test::WindowFixture f;
-    TForm1& w = f.openWithLines({line.toStdString(), "\tNext"}, {0, 1});
-    ScanPage* page = w.dxTabSheet1;
-    w.dxTabSheet2->lVA2->setColourValue(0x123456);
+    MainWindow& w = f.openWithLines({line.toStdString(), "\tNext"}, {0, 1});
+    ScanPage* page = w.scanPage;
+    w.exportPage->selectedAlbumSwatch->setColourValue(0x123456);
 
-    editor(w).edOnOff(1);
+    editor(w).openEditor();
     QVERIFY(editor(w).isOpen());
     QVERIFY(w.keyState().editorOpen);
-    QCOMPARE(page->Edit1->text(), shown);
-    QCOMPARE(QByteArray::fromStdString(editor(w).editTail()), tail);
-    QCOMPARE(page->Edit1->palette().color(QPalette::Base), w.dxTabSheet2->lVA2->colour());
-    QVERIFY(!page->Memo1->isEnabled());
-    QVERIFY(!page->gb6->isEnabled());
-    QVERIFY(page->Edit1->hasFocus());
-    QCOMPARE(page->Edit1->selectedText(), shown);
+    QCOMPARE(page->lineEditor->text(), shown);
+    QCOMPARE(QByteArray::fromStdString(editor(w).editedPath()), tail);
+    QCOMPARE(page->lineEditor->palette().color(QPalette::Base), w.exportPage->selectedAlbumSwatch->colour());
+    QVERIFY(!page->catalogueView->isEnabled());
+    QVERIFY(!page->namingBox->isEnabled());
+    QVERIFY(page->lineEditor->hasFocus());
+    QCOMPARE(page->lineEditor->selectedText(), shown);
 
-    page->Edit1->setText(typed);
-    editor(w).edOnOff(2);
+    page->lineEditor->setText(typed);
+    editor(w).commitEdit();
     QVERIFY(!editor(w).isOpen());
-    QVERIFY(page->Memo1->isEnabled());
-    QVERIFY(page->gb6->isEnabled());
+    QVERIFY(page->catalogueView->isEnabled());
+    QVERIFY(page->namingBox->isEnabled());
     QCOMPARE(listLines(w), (Lines{stored.toStdString(), "\tNext"}));
     QCOMPARE(f.messages,
              refused ? QStringList{QStringLiteral("Неее, так нельзя!")} : QStringList{});
@@ -110,7 +110,7 @@ void ListEditorTest::editAndCommit() {
     const std::vector<std::size_t> expected =
         refused ? std::vector<std::size_t>{0, 1} : std::vector<std::size_t>{1};
     QCOMPARE(selected, expected);
-    QCOMPARE(page->Memo1->currentIndex().row(), 0);
+    QCOMPARE(page->catalogueView->currentIndex().row(), 0);
 }
 
 void ListEditorTest::enterAndEscapeWhileEditing_data() {
@@ -130,21 +130,21 @@ void ListEditorTest::enterAndEscapeWhileEditing() {
     QFETCH(QByteArray, stored);
     test::WindowFixture f;
     f.chosenFolder = QString::fromStdString(f.dir().mkdir("elsewhere"));
-    TForm1& w = f.openWithLines({"\tOld"});
-    w.dxPC->setTabVisible(1, true);
-    w.dxTabSheet2->sbExit->show();
-    const QString label = w.dxTabSheet1->Label1->text();
-    QSignalSpy forwarded(&w, &TForm1::keyCommandRequested);
+    MainWindow& w = f.openWithLines({"\tOld"});
+    w.pages->setTabVisible(1, true);
+    w.exportPage->closeDocumentButton->show();
+    const QString label = w.scanPage->pathButton->text();
+    QSignalSpy forwarded(&w, &MainWindow::keyCommandRequested);
 
-    editor(w).edOnOff(1);
-    QTest::keyClicks(w.dxTabSheet1->Edit1, QStringLiteral("New"));
+    editor(w).openEditor();
+    QTest::keyClicks(w.scanPage->lineEditor, QStringLiteral("New"));
     // Switching pages leaves the box open.
-    w.dxPC->setCurrentIndex(page);
+    w.pages->setCurrentIndex(page);
     QVERIFY(editor(w).isOpen());
-    QTest::keyClick(w.dxTabSheet1->Edit1, Qt::Key(key));
+    QTest::keyClick(w.scanPage->lineEditor, Qt::Key(key));
     QVERIFY(!editor(w).isOpen());
     QCOMPARE(listLines(w), Lines{stored.toStdString()});
-    QCOMPARE(w.dxTabSheet1->Label1->text(), label);
+    QCOMPARE(w.scanPage->pathButton->text(), label);
     QCOMPARE(forwarded.size(), 1);
     const KeyCommand expected =
         key == Qt::Key_Return ? KeyCommand::CommitEdit : KeyCommand::CancelEdit;
@@ -154,20 +154,20 @@ void ListEditorTest::enterAndEscapeWhileEditing() {
 void ListEditorTest::anEditedTrackIsStillFoundByARereadOfItsFile() {
     test::WindowFixture f;
     const std::string file = f.dir().write("cd/07_Real_Name.mp3", "x");
-    TForm1& w = f.openWithLines({"Old" + mark + file});
-    editor(w).edOnOff(1);
-    w.dxTabSheet1->Edit1->setText(QStringLiteral("Hand made"));
-    editor(w).edOnOff(2);
+    MainWindow& w = f.openWithLines({"Old" + mark + file});
+    editor(w).openEditor();
+    w.scanPage->lineEditor->setText(QStringLiteral("Hand made"));
+    editor(w).commitEdit();
     QCOMPARE(listLines(w), Lines{"Hand made" + mark + file});
-    w.dxTabSheet1->Memo1->selectAll();
-    w.listParts()->commands()->N1Click();
+    w.scanPage->catalogueView->selectAll();
+    w.listParts()->commands()->rereadSelection();
     QCOMPARE(listLines(w), Lines{"07 Real Name" + mark + file});
 }
 
 void ListEditorTest::doubleClickOpensOverTheFocusRow() {
     test::WindowFixture f;
-    TForm1& w = f.openWithLines({});
-    QListView* list = w.dxTabSheet1->Memo1;
+    MainWindow& w = f.openWithLines({});
+    QListView* list = w.scanPage->catalogueView;
     doubleClick(list, QPoint(5, 5));
     QVERIFY(!editor(w).isOpen());  // nothing to edit in an empty list
 
@@ -175,8 +175,8 @@ void ListEditorTest::doubleClickOpensOverTheFocusRow() {
     const QRect second = list->visualRect(w.catalogue()->index(1));
     doubleClick(list, second.center());
     QVERIFY(editor(w).isOpen());
-    QCOMPARE(w.dxTabSheet1->Edit1->text(), QStringLiteral("B"));
-    editor(w).edOnOff(3);
+    QCOMPARE(w.scanPage->lineEditor->text(), QStringLiteral("B"));
+    editor(w).cancelEdit();
     QCOMPARE(listLines(w), (Lines{"\tA", "\tB", "\tC"}));
 
     // Below the last line: the focus row is edited, and the box lies over it.
@@ -185,61 +185,61 @@ void ListEditorTest::doubleClickOpensOverTheFocusRow() {
     doubleClick(list, below);
     QVERIFY(editor(w).isOpen());
     const QRect focusRow = list->visualRect(list->currentIndex());
-    const QPoint rowCentre = list->viewport()->mapTo(w.dxTabSheet1, focusRow.center());
+    const QPoint rowCentre = list->viewport()->mapTo(w.scanPage, focusRow.center());
     QCOMPARE(list->currentIndex().row(), 1);
-    QCOMPARE(w.dxTabSheet1->Edit1->text(), QStringLiteral("B"));
-    QVERIFY(w.dxTabSheet1->Edit1->geometry().contains(
-        QPoint(w.dxTabSheet1->Edit1->x() + 1, rowCentre.y())));
+    QCOMPARE(w.scanPage->lineEditor->text(), QStringLiteral("B"));
+    QVERIFY(w.scanPage->lineEditor->geometry().contains(
+        QPoint(w.scanPage->lineEditor->x() + 1, rowCentre.y())));
 }
 
 void ListEditorTest::aClickBesideTheListCancels() {
     test::WindowFixture f;
-    TForm1& w = f.openWithLines({"\tOld"});
+    MainWindow& w = f.openWithLines({"\tOld"});
     for (QWidget* target :
-         {static_cast<QWidget*>(w.dxTabSheet1), static_cast<QWidget*>(w.dxTabSheet1->gb6),
-          static_cast<QWidget*>(w.dxTabSheet1->Memo1->viewport())}) {
-        editor(w).edOnOff(1);
-        w.dxTabSheet1->Edit1->setText(QStringLiteral("New"));
+         {static_cast<QWidget*>(w.scanPage), static_cast<QWidget*>(w.scanPage->namingBox),
+          static_cast<QWidget*>(w.scanPage->catalogueView->viewport())}) {
+        editor(w).openEditor();
+        w.scanPage->lineEditor->setText(QStringLiteral("New"));
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY2(!editor(w).isOpen(), qPrintable(target->objectName()));
         QCOMPARE(listLines(w), Lines{"\tOld"});
     }
     // A click in the box itself keeps it open.
-    editor(w).edOnOff(1);
-    QTest::mouseClick(w.dxTabSheet1->Edit1, Qt::LeftButton, {}, QPoint(3, 3));
+    editor(w).openEditor();
+    QTest::mouseClick(w.scanPage->lineEditor, Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(editor(w).isOpen());
 }
 
 void ListEditorTest::tooltipOfRowsWiderThanTheList() {
     test::WindowFixture f;
     const std::string longPath = "/music/" + std::string(300, 'd') + "/Some track.mp3";
-    TForm1& w = f.openWithLines({"Short" + mark + "/a.mp3", "Long" + mark + longPath,
+    MainWindow& w = f.openWithLines({"Short" + mark + "/a.mp3", "Long" + mark + longPath,
                                  "\t" + std::string(300, 'n') + " album",
                                  "Long2" + mark + longPath + "x.mp3"});
-    QListView* list = w.dxTabSheet1->Memo1;
+    QListView* list = w.scanPage->catalogueView;
     ListEditor& e = editor(w);
     auto rowPoint = [&](int row) { return list->visualRect(w.catalogue()->index(row)).center(); };
     const QString editHint = QStringLiteral("Левой мышью пару раз - редактирование");
 
-    e.Memo1MouseMove(rowPoint(0));
-    QCOMPARE(e.hoverItem(), 0);
+    e.updateRowHint(rowPoint(0));
+    QCOMPARE(e.hoveredRow(), 0);
     QVERIFY(list->toolTip().isEmpty());
     QVERIFY(list->statusTip().isEmpty());
 
-    e.Memo1MouseMove(rowPoint(1));
-    QCOMPARE(e.hoverItem(), 1);
+    e.updateRowHint(rowPoint(1));
+    QCOMPARE(e.hoveredRow(), 1);
     QCOMPARE(list->toolTip(), editHint);
     QCOMPARE(list->statusTip(), QStringLiteral("Some track"));
 
     // Along the same row the hint is built once.
     list->setStatusTip(QStringLiteral("untouched"));
-    e.Memo1MouseMove(rowPoint(1) + QPoint(30, 0));
+    e.updateRowHint(rowPoint(1) + QPoint(30, 0));
     QCOMPARE(list->statusTip(), QStringLiteral("untouched"));
     // Below the last line nothing changes.
-    e.Memo1MouseMove(QPoint(5, list->visualRect(w.catalogue()->index(3)).bottom() + 30));
-    QCOMPARE(e.hoverItem(), 1);
+    e.updateRowHint(QPoint(5, list->visualRect(w.catalogue()->index(3)).bottom() + 30));
+    QCOMPARE(e.hoveredRow(), 1);
 
-    e.Memo1MouseMove(rowPoint(2));
+    e.updateRowHint(rowPoint(2));
     QCOMPARE(list->toolTip(), editHint);
     QCOMPARE(list->statusTip(), QString(300, QLatin1Char('n')) + QStringLiteral(" album"));
 
@@ -248,12 +248,12 @@ void ListEditorTest::tooltipOfRowsWiderThanTheList() {
                      list->viewport()->mapToGlobal(QPointF(rowPoint(3))), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list->viewport(), &move);
-    QCOMPARE(e.hoverItem(), 3);
+    QCOMPARE(e.hoveredRow(), 3);
     QCOMPARE(list->statusTip(), QStringLiteral("Some track.mp3x"));
 
     // New lines under the pointer: the hint is built afresh.
     w.catalogue()->setLines(Lines{"Short" + mark + "/a.mp3"});
-    QCOMPARE(e.hoverItem(), -1);
+    QCOMPARE(e.hoveredRow(), -1);
     QVERIFY(list->toolTip().isEmpty());
 }
 

@@ -33,7 +33,7 @@ private Q_SLOTS:
     void secondStartHasNoGreeting();
     void aNewVersionGreetsAgain();
     void sizeRulesAndStatusBar();
-    void scanThroughLabel1FillsTheListInWalkOrder();
+    void scanThroughThePathButtonFillsTheListInWalkOrder();
     void openAsksForAFolderAndCancelChangesNothing();
     void rescanOfAMissingFolderGivesAnEmptyList();
     void keysReachTheirCommands();
@@ -44,22 +44,22 @@ private Q_SLOTS:
 
 void MainWindowTest::firstStart() {
     test::WindowFixture f;
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     QCOMPARE(w.windowTitle(), QStringLiteral("Sorvanto 1.1.1"));
     QCOMPARE(w.pos(), QPoint(100, 100));
     QCOMPARE(w.size(), QSize(440, 409));
-    QCOMPARE(w.dxPC->currentIndex(), 0);
-    QVERIFY(!w.dxPC->isTabVisible(1));
+    QCOMPARE(w.pages->currentIndex(), 0);
+    QVERIFY(!w.pages->isTabVisible(1));
     QCOMPARE(listLines(w), greetingLines());
     QCOMPARE(listLines(w).size(), std::size_t(18));
-    QVERIFY(w.dxTabSheet2->chbNum2->isChecked());
-    QVERIFY(!w.dxTabSheet2->chbNum->isChecked() && !w.dxTabSheet2->chbNum1->isChecked());
-    QCOMPARE(w.dxTabSheet2->edR->text(), QStringLiteral(",^"));
-    QVERIFY(!w.dxTabSheet1->min->isEnabled());  // "Минус" starts off
-    QVERIFY(!w.dxTabSheet1->chbArtist->isEnabled());  // the file name is the source
+    QVERIFY(w.exportPage->numberPerAlbum->isChecked());
+    QVERIFY(!w.exportPage->numberAll->isChecked() && !w.exportPage->numberNone->isChecked());
+    QCOMPARE(w.exportPage->separatorEdit->text(), QStringLiteral(",^"));
+    QVERIFY(!w.scanPage->cutLimitSpin->isEnabled());  // "Минус" starts off
+    QVERIFY(!w.scanPage->artistCheck->isEnabled());  // the file name is the source
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.StatusBar1->panel(0)->width(), w.width() - 90);
+    QCOMPARE(w.statusStrip->panel(0)->width(), w.width() - 90);
     f.close();
 
     const std::string expected =
@@ -78,7 +78,7 @@ void MainWindowTest::secondStartHasNoGreeting() {
     test::WindowFixture f;
     f.open();
     f.close();
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     QVERIFY(listLines(w).empty());
     f.close();
     QVERIFY(f.settingsText().find("Sorvanto 1.1.1=0\n") != std::string::npos);
@@ -87,7 +87,7 @@ void MainWindowTest::secondStartHasNoGreeting() {
 void MainWindowTest::aNewVersionGreetsAgain() {
     test::WindowFixture f;
     f.writeSettings("[sys]\nSorvanto 1.0.9=0\n");
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     QCOMPARE(listLines(w).size(), std::size_t(18));
     f.close();
     const std::string text = f.settingsText();
@@ -98,7 +98,7 @@ void MainWindowTest::aNewVersionGreetsAgain() {
 void MainWindowTest::sizeRulesAndStatusBar() {
     test::WindowFixture f;
     f.writeSettings("[SCR]\nwidth=700\nheight=500\n");
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.size(), QSize(700, 500));
@@ -107,14 +107,14 @@ void MainWindowTest::sizeRulesAndStatusBar() {
         QCoreApplication::processEvents();
         const int width = std::max(asked.width(), 440);
         QCOMPARE(w.size(), QSize(width, std::max(asked.height(), 409)));
-        QCOMPARE(w.StatusBar1->panel(0)->width(), width - 90);
-        QCOMPARE(w.dxTabSheet2->sbHelp->x(), width - 62);
-        QCOMPARE(w.dxTabSheet2->sobaka->x(), width - 45);
-        QCOMPARE(w.dxTabSheet2->sbHelp->parentWidget(), static_cast<QWidget*>(w.StatusBar1));
+        QCOMPARE(w.statusStrip->panel(0)->width(), width - 90);
+        QCOMPARE(w.exportPage->helpButton->x(), width - 62);
+        QCOMPARE(w.exportPage->mailButton->x(), width - 45);
+        QCOMPARE(w.exportPage->helpButton->parentWidget(), static_cast<QWidget*>(w.statusStrip));
     }
 }
 
-void MainWindowTest::scanThroughLabel1FillsTheListInWalkOrder() {
+void MainWindowTest::scanThroughThePathButtonFillsTheListInWalkOrder() {
     test::WindowFixture f;
     const std::string root = f.dir().mkdir("cd");
     f.dir().write("cd/b/2.mp3", "x");
@@ -122,19 +122,19 @@ void MainWindowTest::scanThroughLabel1FillsTheListInWalkOrder() {
     f.dir().write("cd/a/cover.jpg", "x");
     f.dir().write("cd/0.mp3", "x");
     f.writeSettings("[sys]\npath=" + root + "\n");
-    TForm1& w = f.open();
-    QCOMPARE(w.dxTabSheet1->Label1->text(), QString::fromStdString(root));
-    w.Label1Click();
+    MainWindow& w = f.open();
+    QCOMPARE(w.scanPage->pathButton->text(), QString::fromStdString(root));
+    w.rescan();
     const std::string mark(trackMark);
     QCOMPARE(listLines(w), (std::vector<std::string>{"0" + mark + root + "/0.mp3", "\ta",
                                                      "1" + mark + root + "/a/1.mp3", "\tb",
                                                      "2" + mark + root + "/b/2.mp3"}));
     QCOMPARE(w.catalogue()->rowCount(), 5);
     QVERIFY(!w.scanRunning());
-    QVERIFY(w.dxPC->isTabVisible(1));
-    QVERIFY(!w.dxTabSheet2->sbExport->isHidden());
-    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Готово."));
-    const int widest = w.dxTabSheet1->Memo1->fontMetrics().horizontalAdvance(
+    QVERIFY(w.pages->isTabVisible(1));
+    QVERIFY(!w.exportPage->exportButton->isHidden());
+    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Готово."));
+    const int widest = w.scanPage->catalogueView->fontMetrics().horizontalAdvance(
         QString::fromStdString("1" + mark + root + "/a/1.mp3"));
     QVERIFY(w.listDelegate()->extent() >= widest + 2);
     QVERIFY(w.listDelegate()->extent() <= widest + 8);
@@ -142,30 +142,30 @@ void MainWindowTest::scanThroughLabel1FillsTheListInWalkOrder() {
 
 void MainWindowTest::openAsksForAFolderAndCancelChangesNothing() {
     test::WindowFixture f;
-    TForm1& w = f.open();
-    const QString before = w.dxTabSheet1->Label1->text();
+    MainWindow& w = f.open();
+    const QString before = w.scanPage->pathButton->text();
     f.chosenFolder.clear();
-    w.sbOpenClick();
-    QCOMPARE(w.dxTabSheet1->Label1->text(), before);
+    w.openFolder();
+    QCOMPARE(w.scanPage->pathButton->text(), before);
     QCOMPARE(listLines(w).size(), std::size_t(18));
-    QVERIFY(!w.dxPC->isTabVisible(1));
+    QVERIFY(!w.pages->isTabVisible(1));
 
     const std::string chosen = f.dir().mkdir("picked");
     f.dir().write("picked/song.mp3", "x");
     f.chosenFolder = QString::fromStdString(chosen);
-    w.sbOpenClick();
-    QCOMPARE(w.dxTabSheet1->Label1->text(), f.chosenFolder);
+    w.openFolder();
+    QCOMPARE(w.scanPage->pathButton->text(), f.chosenFolder);
     QCOMPARE(listLines(w), std::vector<std::string>{"song" + std::string(trackMark) + chosen + "/song.mp3"});
 }
 
 void MainWindowTest::rescanOfAMissingFolderGivesAnEmptyList() {
     test::WindowFixture f;
     f.writeSettings("[sys]\npath=" + f.dir().path() + "/gone\n");
-    TForm1& w = f.open();
-    w.Label1Click();
+    MainWindow& w = f.open();
+    w.rescan();
     QVERIFY(listLines(w).empty());
-    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Готово."));
-    QVERIFY(w.dxPC->isTabVisible(1));
+    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Готово."));
+    QVERIFY(w.pages->isTabVisible(1));
     QVERIFY(f.messages.isEmpty());
 }
 
@@ -173,30 +173,30 @@ void MainWindowTest::keysReachTheirCommands() {
     test::WindowFixture f;
     f.dir().write("cd/x.mp3", "x");
     f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QSignalSpy forwarded(&w, &TForm1::keyCommandRequested);
+    QSignalSpy forwarded(&w, &MainWindow::keyCommandRequested);
 
-    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_2);  // no export tab yet
-    QCOMPARE(w.dxPC->currentIndex(), 0);
-    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_2);  // no export tab yet
+    QCOMPARE(w.pages->currentIndex(), 0);
+    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(listLines(w).size(), std::size_t(1));
-    QTest::keyClick(w.dxTabSheet1->cbScan, Qt::Key_2);
-    QCOMPARE(w.dxPC->currentIndex(), 1);
+    QTest::keyClick(w.scanPage->nameSourceCombo, Qt::Key_2);
+    QCOMPARE(w.pages->currentIndex(), 1);
     // Typing into the separator field reaches the window too.
-    QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_1);
-    QCOMPARE(w.dxPC->currentIndex(), 0);
-    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_F1);
-    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_2);
-    QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_Return);
+    QTest::keyClick(w.exportPage->separatorEdit, Qt::Key_1);
+    QCOMPARE(w.pages->currentIndex(), 0);
+    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_F1);
+    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_2);
+    QTest::keyClick(w.exportPage->separatorEdit, Qt::Key_Return);
     QCOMPARE(forwarded.size(), 1);
     QCOMPARE(forwarded.at(0).at(0).value<KeyCommand>(), KeyCommand::Help);
     QCOMPARE(f.opened.size(), 1);  // Enter in the separator field exported
 
     f.chosenFolder.clear();
-    QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_1);
-    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_Return);  // opens the chooser, which is cancelled
+    QTest::keyClick(w.exportPage->separatorEdit, Qt::Key_1);
+    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_Return);  // opens the chooser, which is cancelled
     QCOMPARE(listLines(w).size(), std::size_t(1));
 }
 
@@ -207,7 +207,7 @@ void MainWindowTest::aFailedSaveIsReportedOnceAndTheWindowCloses() {
     options.settingsPath = QStringLiteral("/proc/sorvanto-test/sorvanto.ini");
     QStringList messages;
     options.services.message = [&](const QString& text) { messages << text; };
-    auto w = std::make_unique<TForm1>(options);
+    auto w = std::make_unique<MainWindow>(options);
     w->show();
     QVERIFY(w->close());
     QCOMPARE(messages.size(), 1);
@@ -229,30 +229,30 @@ void MainWindowTest::hintsFollowTheMouseButNotDuringAScan() {
     test::WindowFixture f;
     f.dir().write("cd/x.mp3", "x");
     f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    hover(w.dxTabSheet1->sbOpen);
-    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Указать нахождение мр3 [Enter]"));
-    hover(w.StatusBar1->panel(0));
-    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
-    hover(w.dxTabSheet1->Label1);
-    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Просканировать директорию [Ctrl+R]"));
-    w.Label1Click();
+    hover(w.scanPage->openButton);
+    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Указать нахождение мр3 [Enter]"));
+    hover(w.statusStrip->panel(0));
+    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
+    hover(w.scanPage->pathButton);
+    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Просканировать директорию [Ctrl+R]"));
+    w.rescan();
     // "Готово." stays while the mouse stays on the same control ...
-    hover(w.dxTabSheet1->Label1);
-    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Готово."));
+    hover(w.scanPage->pathButton);
+    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Готово."));
     // ... and gives way to the next control's hint.
-    hover(w.dxTabSheet1->chbMin);
-    QCOMPARE(w.StatusBar1->panelText(0), QStringLiteral("Убрать начальные цифры из названия."));
+    hover(w.scanPage->cutNumberCheck);
+    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Убрать начальные цифры из названия."));
 }
 
 void MainWindowTest::closingDuringAScanEndsTheScanThenCloses() {
     test::WindowFixture f;
     for (int i = 0; i < 20; ++i) f.dir().write("cd/" + std::to_string(i) + ".mp3", "x");
     f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     w.show();
     // The close arrives while the scan lets events run for its status text.
     bool closedMidScan = false;
@@ -260,7 +260,7 @@ void MainWindowTest::closingDuringAScanEndsTheScanThenCloses() {
         closedMidScan = w.scanRunning();
         w.close();
     });
-    w.Label1Click();
+    w.rescan();
     QVERIFY(closedMidScan);
     QVERIFY(!w.scanRunning());
     QVERIFY(listLines(w).empty());  // the walk did not go on behind a closing window

@@ -28,7 +28,7 @@ namespace {
 struct EdgeCase {
     const char* name;
     const char* ini;
-    std::function<void(TForm1&)> check;
+    std::function<void(MainWindow&)> check;
     std::vector<const char*> written;  // lines the next close writes
 };
 
@@ -37,64 +37,64 @@ struct EdgeCase {
 void SettingsBindingTest::edgeCases() {
     const EdgeCase cases[] = {
         {"artist and title both off", "[sys]\nartist=0\ntitle2=0\n",
-         [](TForm1& w) {
-             QVERIFY(w.dxTabSheet1->chbArtist->isChecked());
-             QVERIFY(!w.dxTabSheet1->chbTitle->isChecked());
+         [](MainWindow& w) {
+             QVERIFY(w.scanPage->artistCheck->isChecked());
+             QVERIFY(!w.scanPage->titleCheck->isChecked());
          },
          {"artist=1\n", "title2=0\n"}},
         {"the last numbering key that is on wins", "[sys]\nnum=1\nnum1=1\nnum2=0\n",
-         [](TForm1& w) {
-             QVERIFY(w.dxTabSheet2->chbNum1->isChecked());
-             QVERIFY(!w.dxTabSheet2->chbNum->isChecked());
-             QVERIFY(!w.dxTabSheet2->chbNum2->isChecked());
+         [](MainWindow& w) {
+             QVERIFY(w.exportPage->numberNone->isChecked());
+             QVERIFY(!w.exportPage->numberAll->isChecked());
+             QVERIFY(!w.exportPage->numberPerAlbum->isChecked());
          },
          {"num=0\n", "num1=1\n", "num2=0\n"}},
         {"no numbering key on", "[sys]\nnum=0\nnum1=0\nnum2=0\n",
-         [](TForm1& w) {
-             QVERIFY(!w.dxTabSheet2->chbNum->isChecked() && !w.dxTabSheet2->chbNum1->isChecked() &&
-                     !w.dxTabSheet2->chbNum2->isChecked());
+         [](MainWindow& w) {
+             QVERIFY(!w.exportPage->numberAll->isChecked() && !w.exportPage->numberNone->isChecked() &&
+                     !w.exportPage->numberPerAlbum->isChecked());
          },
          {"num=0\n", "num1=0\n", "num2=0\n"}},
         {"a scan mode out of range selects none", "[sys]\nScan=7\n",
-         [](TForm1& w) { QCOMPARE(w.dxTabSheet1->cbScan->currentIndex(), -1); }, {"Scan=-1\n"}},
+         [](MainWindow& w) { QCOMPARE(w.scanPage->nameSourceCombo->currentIndex(), -1); }, {"Scan=-1\n"}},
         {"opacity below its range", "[sys]\nAlpha=10\n",
-         [](TForm1& w) { QCOMPARE(w.dxTabSheet2->TrackBar1->value(), 50); }, {"Alpha=50\n"}},
+         [](MainWindow& w) { QCOMPARE(w.exportPage->opacitySlider->value(), 50); }, {"Alpha=50\n"}},
         {"digit count above its range", "[sys]\nminV=12\n",
-         [](TForm1& w) { QCOMPARE(w.dxTabSheet1->min->value(), 9); }, {"minV=9\n"}},
+         [](MainWindow& w) { QCOMPARE(w.scanPage->cutLimitSpin->value(), 9); }, {"minV=9\n"}},
         {"digit count that is no number", "[sys]\nminV=abc\n",
-         [](TForm1& w) { QCOMPARE(w.dxTabSheet1->min->value(), 4); }, {"minV=4\n"}},
+         [](MainWindow& w) { QCOMPARE(w.scanPage->cutLimitSpin->value(), 4); }, {"minV=4\n"}},
         {"a separator with a blank", "[sys]\nR=, x\n",
-         [](TForm1& w) { QCOMPARE(w.dxTabSheet2->edR->text(), QStringLiteral(",^x")); }, {"R=,^x\n"}},
+         [](MainWindow& w) { QCOMPARE(w.exportPage->separatorEdit->text(), QStringLiteral(",^x")); }, {"R=,^x\n"}},
         {"hexadecimal values", "[SCR]\nleft=$64\n[sys]\nfon1.color=0xFF\n",
-         [](TForm1& w) {
+         [](MainWindow& w) {
              QCOMPARE(w.x(), 100);
-             QCOMPARE(w.dxTabSheet2->lFont1->sampleFont().colour, ColourValue(255));
+             QCOMPARE(w.exportPage->folderFontSample->sampleFont().colour, ColourValue(255));
          },
          {"left=100\n", "fon1.color=255\n"}},
         {"names without regard to case", "[sYs]\nPATH=/music\nminv=6\nmIn01=1\n",
-         [](TForm1& w) {
-             QCOMPARE(w.dxTabSheet1->Label1->text(), QStringLiteral("/music"));
-             QCOMPARE(w.dxTabSheet1->min->value(), 6);
-             QVERIFY(w.dxTabSheet1->min->isEnabled());
+         [](MainWindow& w) {
+             QCOMPARE(w.scanPage->pathButton->text(), QStringLiteral("/music"));
+             QCOMPARE(w.scanPage->cutLimitSpin->value(), 6);
+             QVERIFY(w.scanPage->cutLimitSpin->isEnabled());
          },
          {"PATH=/music\n", "minv=6\n", "mIn01=1\n"}},
         {"the document writer", "[sys]\nwriter=LibreOffice\n",
-         [](TForm1& w) { QCOMPARE(int(w.writerSetting()), int(WriterSetting::LibreOffice)); },
+         [](MainWindow& w) { QCOMPARE(int(w.writerSetting()), int(WriterSetting::LibreOffice)); },
          {"writer=libreoffice\n"}},
         {"an unknown document writer", "[sys]\nwriter=word\n",
-         [](TForm1& w) { QCOMPARE(int(w.writerSetting()), int(WriterSetting::Auto)); }, {"writer=auto\n"}},
+         [](MainWindow& w) { QCOMPARE(int(w.writerSetting()), int(WriterSetting::Auto)); }, {"writer=auto\n"}},
         {"font style and colours", "[sys]\nfon3=9\n[col]\ncolor4=255\n",
-         [](TForm1& w) {
-             QCOMPARE(w.dxTabSheet2->lFont3->tag(), 9);
-             QVERIFY(w.dxTabSheet2->lFont3->font().bold() && w.dxTabSheet2->lFont3->font().strikeOut());
-             QCOMPARE(w.dxTabSheet2->lVT4->colourValue(), ColourValue(255));
+         [](MainWindow& w) {
+             QCOMPARE(w.exportPage->trackFontSample->tag(), 9);
+             QVERIFY(w.exportPage->trackFontSample->font().bold() && w.exportPage->trackFontSample->font().strikeOut());
+             QCOMPARE(w.exportPage->selectedTrackSwatch->colourValue(), ColourValue(255));
          },
          {"fon3=9\n", "color4=255\n"}},
     };
     for (const EdgeCase& c : cases) {
         test::WindowFixture f;
         f.writeSettings(c.ini);
-        TForm1& w = f.open();
+        MainWindow& w = f.open();
         c.check(w);
         if (QTest::currentTestFailed()) QFAIL(c.name);
         f.close();
@@ -131,39 +131,39 @@ void SettingsBindingTest::unknownLinesSurviveAClose() {
 
 void SettingsBindingTest::everyValueRoundTrips() {
     test::WindowFixture f;
-    TForm1& w = f.open();
+    MainWindow& w = f.open();
     w.move(150, 160);
     w.resize(620, 480);
-    w.dxTabSheet1->Label1->setText(QStringLiteral("/media/cdrom/Музыка"));
-    w.dxTabSheet2->lFont2->setSampleFont({QStringLiteral("DejaVu Serif"), 14, 0x123456, 6});
-    w.dxTabSheet2->chbNum->setChecked(true);
-    w.dxTabSheet1->cbScan->setCurrentIndex(2);
-    w.dxTabSheet1->chbTitle->setChecked(false);
-    w.dxTabSheet1->chbMin->setChecked(true);
-    w.dxTabSheet1->min->setValue(7);
-    w.dxTabSheet2->edR->setText(QStringLiteral(" - "));
-    w.dxTabSheet2->lA01->setColourValue(0x00FF00);
-    w.dxTabSheet2->TrackBar1->setValue(180);
+    w.scanPage->pathButton->setText(QStringLiteral("/media/cdrom/Музыка"));
+    w.exportPage->albumFontSample->setSampleFont({QStringLiteral("DejaVu Serif"), 14, 0x123456, 6});
+    w.exportPage->numberAll->setChecked(true);
+    w.scanPage->nameSourceCombo->setCurrentIndex(2);
+    w.scanPage->titleCheck->setChecked(false);
+    w.scanPage->cutNumberCheck->setChecked(true);
+    w.scanPage->cutLimitSpin->setValue(7);
+    w.exportPage->separatorEdit->setText(QStringLiteral(" - "));
+    w.exportPage->albumSwatch->setColourValue(0x00FF00);
+    w.exportPage->opacitySlider->setValue(180);
     f.close();
 
-    TForm1& again = f.open();
+    MainWindow& again = f.open();
     QCOMPARE(again.pos(), QPoint(150, 160));
     QCOMPARE(again.size(), QSize(620, 480));
-    QCOMPARE(again.dxTabSheet1->Label1->text(), QStringLiteral("/media/cdrom/Музыка"));
-    const SampleFont font = again.dxTabSheet2->lFont2->sampleFont();
+    QCOMPARE(again.scanPage->pathButton->text(), QStringLiteral("/media/cdrom/Музыка"));
+    const SampleFont font = again.exportPage->albumFontSample->sampleFont();
     QCOMPARE(font.face, QStringLiteral("DejaVu Serif"));
     QCOMPARE(font.size, 14);
     QCOMPARE(font.colour, ColourValue(0x123456));
     QCOMPARE(font.style, 6);
-    QVERIFY(again.dxTabSheet2->chbNum->isChecked());
-    QCOMPARE(again.dxTabSheet1->cbScan->currentIndex(), 2);
-    QVERIFY(again.dxTabSheet1->chbArtist->isChecked());
-    QVERIFY(!again.dxTabSheet1->chbTitle->isChecked());
-    QVERIFY(again.dxTabSheet1->min->isEnabled());
-    QCOMPARE(again.dxTabSheet1->min->value(), 7);
-    QCOMPARE(again.dxTabSheet2->edR->text(), QStringLiteral("^-^"));
-    QCOMPARE(again.dxTabSheet2->lA01->colourValue(), ColourValue(0x00FF00));
-    QCOMPARE(again.dxTabSheet2->TrackBar1->value(), 180);
+    QVERIFY(again.exportPage->numberAll->isChecked());
+    QCOMPARE(again.scanPage->nameSourceCombo->currentIndex(), 2);
+    QVERIFY(again.scanPage->artistCheck->isChecked());
+    QVERIFY(!again.scanPage->titleCheck->isChecked());
+    QVERIFY(again.scanPage->cutLimitSpin->isEnabled());
+    QCOMPARE(again.scanPage->cutLimitSpin->value(), 7);
+    QCOMPARE(again.exportPage->separatorEdit->text(), QStringLiteral("^-^"));
+    QCOMPARE(again.exportPage->albumSwatch->colourValue(), ColourValue(0x00FF00));
+    QCOMPARE(again.exportPage->opacitySlider->value(), 180);
     QCOMPARE(again.windowOpacity(), 180 / 255.0);
 }
 

@@ -20,7 +20,7 @@ void WindowFixture::writeSettings(const std::string& text) const { dir_.write("s
 
 std::string WindowFixture::settingsText() const { return readFile(dir_.path() + "/sorvanto.ini"); }
 
-TForm1& WindowFixture::open() {
+MainWindow& WindowFixture::open() {
     close();
     StartupOptions options;
     options.settingsPath = QString::fromStdString(dir_.path() + "/sorvanto.ini");
@@ -32,20 +32,20 @@ TForm1& WindowFixture::open() {
     options.backend = docxBackend();
     options.services.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
     options.services.chooseFont = [this](const QFont&, ColourValue) { return chosenFont; };
-    form_ = std::make_unique<TForm1>(options);
+    form_ = std::make_unique<MainWindow>(options);
     return *form_;
 }
 
-TForm1& WindowFixture::openWithLines(const std::vector<std::string>& lines,
+MainWindow& WindowFixture::openWithLines(const std::vector<std::string>& lines,
                                      const std::vector<std::size_t>& selected) {
-    TForm1& w = open();
+    MainWindow& w = open();
     w.catalogue()->setLines(lines);
     w.show();
     w.activateWindow();
     // Shortcuts and focus need an active window.
     if (!QTest::qWaitForWindowActive(&w)) qWarning("the window did not become active");
-    w.dxTabSheet1->Memo1->setFocus();
-    selectOnly(*w.dxTabSheet1->Memo1->selectionModel(), selected);
+    w.scanPage->catalogueView->setFocus();
+    selectOnly(*w.scanPage->catalogueView->selectionModel(), selected);
     return w;
 }
 
@@ -55,10 +55,10 @@ void WindowFixture::close() {
     form_.reset();
 }
 
-std::vector<std::string> listLines(const TForm1& form) { return form.catalogue()->list().lines(); }
+std::vector<std::string> listLines(const MainWindow& form) { return form.catalogue()->list().lines(); }
 
-std::vector<std::size_t> selectedListRows(const TForm1& form) {
-    return selectedRows(*form.dxTabSheet1->Memo1->selectionModel());
+std::vector<std::size_t> selectedListRows(const MainWindow& form) {
+    return selectedRows(*form.scanPage->catalogueView->selectionModel());
 }
 
 WorkingDir::WorkingDir(const QString& path) : old_(QDir::currentPath()) { QDir::setCurrent(path); }

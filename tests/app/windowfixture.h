@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "tempdir.h"
-#include "tform1.h"
+#include "mainwindow.h"
 
 namespace sorvanto::test {
 
@@ -19,15 +19,15 @@ public:
     void writeSettings(const std::string& text) const;
     std::string settingsText() const;
     // A window over the settings file; the previous one is closed first.
-    TForm1& open();
+    MainWindow& open();
     // A shown, active window whose list holds lines, with the list focused
     // and the rows named selected.
-    TForm1& openWithLines(const std::vector<std::string>& lines,
+    MainWindow& openWithLines(const std::vector<std::string>& lines,
                           const std::vector<std::size_t>& selected = {});
     // Closes the window as the user does (the settings are written).
     void close();
 
-    TForm1& form() { return *form_; }
+    MainWindow& form() { return *form_; }
     const TempDir& dir() const { return dir_; }
     QStringList messages;
     QString chosenFolder;  // what the folder chooser answers; empty = cancel
@@ -37,11 +37,11 @@ public:
 
 private:
     TempDir dir_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
-std::vector<std::string> listLines(const TForm1& form);
-std::vector<std::size_t> selectedListRows(const TForm1& form);
+std::vector<std::string> listLines(const MainWindow& form);
+std::vector<std::size_t> selectedListRows(const MainWindow& form);
 
 // Makes path the working directory while it lives.
 class WorkingDir {

@@ -80,7 +80,7 @@ TEST(PlainText, OneAlbumOneTrack) {
     CatalogueList list;
     list.append("\tRock");
     list.append("A" + kMark + "/cd/A.mp3");
-    EXPECT_EQ(notepadText(list), "\tRock\r\nA \r\n");
+    EXPECT_EQ(textCopyOf(list), "\tRock\r\nA \r\n");
 }
 
 TEST(PlainText, LinesWithoutMarkerAreEmpty) {
@@ -88,8 +88,8 @@ TEST(PlainText, LinesWithoutMarkerAreEmpty) {
     list.append("");
     list.append("  greeting");
     list.append(kMark + "/cd/.mp3");
-    EXPECT_EQ(notepadText(list), "\r\n\r\n \r\n");
-    EXPECT_EQ(notepadText(CatalogueList{}), "");
+    EXPECT_EQ(textCopyOf(list), "\r\n\r\n \r\n");
+    EXPECT_EQ(textCopyOf(CatalogueList{}), "");
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ const std::string kMark(trackMark);
 std::vector<std::string> scan(const std::string& root, DirectoryLister& lister, int* pumps = nullptr) {
     CatalogueList list;
     TrackNaming naming(list);
-    FolderScan walk(lister, list, [&](const std::string& p) { naming.GetTag(p); },
+    FolderScan walk(lister, list, [&](const std::string& p) { naming.writeTrackLine(p); },
                     [&] { if (pumps) ++*pumps; });
-    walk.FindFold(root);
+    walk.scan(root);
     return list.lines();
 }
 
@@ -80,7 +80,7 @@ TEST(FolderScan, AFolderThatCannotBeOpenedGivesNothing) {
     PosixDirectoryLister lister;
     CatalogueList list;
     FolderScan walk(lister, list, [](const std::string&) {});
-    EXPECT_FALSE(walk.FindFold(dir.path() + "/no such folder"));
+    EXPECT_FALSE(walk.scan(dir.path() + "/no such folder"));
     EXPECT_TRUE(list.empty());
 }
 
@@ -149,14 +149,14 @@ TEST(FolderScan, TreesDeeperThanThePathLimitAreWalkedWhole) {
     CatalogueList list;
     TrackNaming naming(list);
     naming.options.source = SourceId3v1;
-    FolderScan walk(lister, list, [&](const std::string& p) { naming.GetTag(p); });
-    ASSERT_TRUE(walk.FindFold(dir.path()));
+    FolderScan walk(lister, list, [&](const std::string& p) { naming.writeTrackLine(p); });
+    ASSERT_TRUE(walk.scan(dir.path()));
     ASSERT_EQ(list.count(), 2201u);
     for (std::size_t i = 0; i < 2200; ++i) ASSERT_EQ(list.at(i), "\td") << i;
     EXPECT_EQ(list.at(2200), "Deep - Bottom" + kMark + leaf);
-    TID3Tag tag;
-    EXPECT_TRUE(ReadTag(std::string(pathPart(list.at(2200))), SourceId3v1, tag));
-    EXPECT_EQ(tag.Title, "Bottom");
+    Id3Tag tag;
+    EXPECT_TRUE(readTag(std::string(pathPart(list.at(2200))), SourceId3v1, tag));
+    EXPECT_EQ(tag.title, "Bottom");
 }
 
 // More entries than the kernel hands out in one piece: none may be lost or

@@ -46,8 +46,8 @@ protected:
     void SetUp() override {
         tree_->resetChanging();
         naming_.options.source = GetParam();
-        FolderScan walk(*lister_, list_, [&](const std::string& p) { naming_.GetTag(p); });
-        ASSERT_TRUE(walk.FindFold(tree_->root));
+        FolderScan walk(*lister_, list_, [&](const std::string& p) { naming_.writeTrackLine(p); });
+        ASSERT_TRUE(walk.scan(tree_->root));
     }
 
     const std::map<std::string, std::string>& expectedNames() const {
@@ -105,7 +105,7 @@ TEST_P(HostileCollection, EveryPathNamesItsFileExactly) {
         if (lineKind(scanned[i]) != LineKind::Track) continue;
         const std::string path(pathPart(scanned[i]));
         naming_.rereadTarget = static_cast<int>(i);
-        naming_.GetTag(path);
+        naming_.writeTrackLine(path);
         ASSERT_EQ(list_.at(i), scanned[i]);
         const int fd = openRegularFile(path);
         if (fd < 0) unopenable.insert(path);
@@ -134,13 +134,13 @@ TEST(HostileFile, ATagReadWhileTheFileChangesGivesNoInventedText) {
         ASSERT_GE(fd, 0);
         ASSERT_EQ(::truncate(path.c_str(), size), 0);
         FileByteSource source(fd, opened);
-        TID3Tag read;
-        ReadTagFrom(source, SourceId3v2, read);
+        Id3Tag read;
+        readTagFrom(source, SourceId3v2, read);
         closeFile(fd);
-        EXPECT_TRUE(std::string("Long title").starts_with(read.Title)) << size << read.Title;
-        EXPECT_TRUE(std::string("Artist").starts_with(read.Artist)) << size << read.Artist;
+        EXPECT_TRUE(std::string("Long title").starts_with(read.title)) << size << read.title;
+        EXPECT_TRUE(std::string("Artist").starts_with(read.artist)) << size << read.artist;
         if (size >= static_cast<off_t>(tag.size())) {
-            EXPECT_EQ(read.Title, "Long title");
+            EXPECT_EQ(read.title, "Long title");
         }
     }
 }

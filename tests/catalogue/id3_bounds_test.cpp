@@ -44,9 +44,9 @@ TEST(Id3Bounds, HugeDeclaredTagReadsNoMoreThanTheFile) {
         for (unsigned char flags : {0x00, 0x80}) {
             SCOPED_TRACE(testing::Message() << "version " << major << ", flags " << int{flags});
             test::RecordingSource source(hugeTag(major, flags));
-            TID3Tag tag;
-            ReadTagFrom(source, 2, tag);
-            EXPECT_EQ(tag.Title, "Tune");
+            Id3Tag tag;
+            readTagFrom(source, 2, tag);
+            EXPECT_EQ(tag.title, "Tune");
             EXPECT_FALSE(source.askedPastEnd());
             EXPECT_LE(source.requestedBytes(), source.size());
         }
@@ -61,9 +61,9 @@ TEST(Id3Bounds, FrameClaimingMoreThanTheFileIsReadToTheEndOnly) {
                               std::string(2000, ' ');
     // clang-format on
     test::RecordingSource source(bytes);
-    TID3Tag tag;
-    ReadTagFrom(source, 2, tag);
-    EXPECT_EQ(tag.Title, "Tune");
+    Id3Tag tag;
+    readTagFrom(source, 2, tag);
+    EXPECT_EQ(tag.title, "Tune");
     EXPECT_FALSE(source.askedPastEnd());
     EXPECT_LE(source.requestedBytes(), source.size());
 }
@@ -75,10 +75,10 @@ TEST(Id3Bounds, UnsynchronisedTagIsDecodedOnlyAsFarAsTheTextFrames) {
     // clang-format on
     body.resize(body.size() + 200'000, '\xFF');
     test::RecordingSource source(v2Tag(3, 0x80, body) + audio());
-    TID3Tag tag;
-    ReadTagFrom(source, 2, tag);
-    EXPECT_EQ(tag.Title, "Tune");
-    EXPECT_EQ(tag.Artist, "Band");
+    Id3Tag tag;
+    readTagFrom(source, 2, tag);
+    EXPECT_EQ(tag.title, "Tune");
+    EXPECT_EQ(tag.artist, "Band");
     EXPECT_LE(source.requestedBytes(), 4096u);
 }
 
@@ -90,10 +90,10 @@ void expectPictureUnread(const std::string& fixture, bool syncSafeSizes) {
     for (int i = 14; i < 18; ++i)
         size = (size << (syncSafeSizes ? 7 : 8)) | static_cast<unsigned char>(bytes[i]);
     test::RecordingSource source(bytes);
-    TID3Tag tag;
-    ReadTagFrom(source, 2, tag);
-    EXPECT_FALSE(tag.Title.empty()) << fixture;
-    EXPECT_FALSE(tag.Artist.empty()) << fixture;
+    Id3Tag tag;
+    readTagFrom(source, 2, tag);
+    EXPECT_FALSE(tag.title.empty()) << fixture;
+    EXPECT_FALSE(tag.artist.empty()) << fixture;
     EXPECT_FALSE(source.touched(20, 20 + size)) << fixture;
     EXPECT_LT(source.requestedBytes(), 300u) << fixture;
 }
@@ -123,10 +123,10 @@ std::string richTag(int major) {
 // Whatever the damage, the texts are UTF-8 without NUL and no read leaves the file.
 void expectSound(test::RecordingSource& source, const char* what, std::size_t at) {
     for (int mode : {1, 2}) {
-        TID3Tag tag;
-        ReadTagFrom(source, mode, tag);
+        Id3Tag tag;
+        readTagFrom(source, mode, tag);
         for (const std::string* text :
-             {&tag.Title, &tag.Artist, &tag.Album, &tag.Year, &tag.Comment}) {
+             {&tag.title, &tag.artist, &tag.album, &tag.year, &tag.comment}) {
             EXPECT_TRUE(isValidUtf8(*text)) << what << " at " << at;
             EXPECT_EQ(text->find('\0'), std::string::npos) << what << " at " << at;
         }
@@ -159,12 +159,12 @@ TEST(Id3Bounds, FileDeliveringLessThanItsSizeIsSafe) {
          {richTag(3), richTag(4), v2Tag(3, 0, kTitle + kArtist) + audio()}) {
         for (std::size_t n = 0; n <= whole.size(); ++n) {
             test::RecordingSource source(whole.substr(0, n), whole.size());
-            TID3Tag tag;
-            ReadTagFrom(source, 2, tag);
+            Id3Tag tag;
+            readTagFrom(source, 2, tag);
             if (n == whole.size()) {
-                EXPECT_EQ(tag.Title, "Tune");
+                EXPECT_EQ(tag.title, "Tune");
             }
-            EXPECT_TRUE(std::string("Tune").starts_with(tag.Title)) << n;
+            EXPECT_TRUE(std::string("Tune").starts_with(tag.title)) << n;
             EXPECT_FALSE(source.askedPastEnd()) << n;
         }
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tags written by real taggers (tests/data/id3/make-fixtures.sh), read from
-// disk through ReadTag; and paths that are no readable file.
+// disk through readTag; and paths that are no readable file.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,10 +36,10 @@ class Fixtures : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(Fixtures, TitleAndArtist) {
     const FixtureCase& c = GetParam();
-    TID3Tag tag;
-    ASSERT_TRUE(ReadTag(fixture(c.file), c.mode, tag));
-    EXPECT_EQ(tag.Title, c.title);
-    EXPECT_EQ(tag.Artist, c.artist);
+    Id3Tag tag;
+    ASSERT_TRUE(readTag(fixture(c.file), c.mode, tag));
+    EXPECT_EQ(tag.title, c.title);
+    EXPECT_EQ(tag.artist, c.artist);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,52 +73,52 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Fixtures, Id3v1FieldsBesideTitleAndArtist) {
-    TID3Tag tag;
-    ASSERT_TRUE(ReadTag(fixture("v1_only_cp1251.mp3"), 1, tag));
-    EXPECT_EQ(tag.Header, "TAG");
-    EXPECT_EQ(tag.Album, "Начальник Камчатки");
-    EXPECT_EQ(tag.Year, "1984");
-    EXPECT_EQ(tag.Comment, "");
+    Id3Tag tag;
+    ASSERT_TRUE(readTag(fixture("v1_only_cp1251.mp3"), 1, tag));
+    EXPECT_EQ(tag.v1Header, "TAG");
+    EXPECT_EQ(tag.album, "Начальник Камчатки");
+    EXPECT_EQ(tag.year, "1984");
+    EXPECT_EQ(tag.comment, "");
 }
 
 // Paths that name no readable regular file fail, and leave the tag empty.
-TEST(ReadTagPath, NoRegularFileFails) {
+TEST(ReadTagByPath, NoRegularFileFails) {
     test::TempDir dir;
     const std::string plain = dir.write("plain.mp3", "x");
     for (const std::string& path :
          {dir.path() + "/missing.mp3", plain + "/inside.mp3", dir.mkdir("x.mp3")}) {
-        TID3Tag tag{"old", "old", "old", "old", "old", "old"};
-        EXPECT_FALSE(ReadTag(path, 2, tag)) << path;
-        EXPECT_EQ(tag.Header, "") << path;
-        EXPECT_EQ(tag.Title, "") << path;
-        EXPECT_EQ(tag.Artist, "") << path;
+        Id3Tag tag{"old", "old", "old", "old", "old", "old"};
+        EXPECT_FALSE(readTag(path, 2, tag)) << path;
+        EXPECT_EQ(tag.v1Header, "") << path;
+        EXPECT_EQ(tag.title, "") << path;
+        EXPECT_EQ(tag.artist, "") << path;
     }
 }
 
-TEST(ReadTagPath, FifoFailsWithoutWaitingForAWriter) {
+TEST(ReadTagByPath, FifoFailsWithoutWaitingForAWriter) {
     test::TempDir dir;
     const std::string fifo = dir.path() + "/x.mp3";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto reading = std::async(std::launch::async, [&] {
-        TID3Tag tag;
-        return ReadTag(fifo, 2, tag);
+        Id3Tag tag;
+        return readTag(fifo, 2, tag);
     });
     if (reading.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
         // Set the blocked reader free so that the test can end.
         const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0) ::close(writer);
-        FAIL() << "ReadTag waited for a writer on a FIFO";
+        FAIL() << "readTag waited for a writer on a FIFO";
     }
     EXPECT_FALSE(reading.get());
 }
 
-TEST(ReadTagPath, EmptyAndTinyFilesAreReadWithoutTag) {
+TEST(ReadTagByPath, EmptyAndTinyFilesAreReadWithoutTag) {
     test::TempDir dir;
     for (const char* bytes : {"", "ID3", "ID3\x03"}) {
-        TID3Tag tag{"old", "old", "old", "old", "old", "old"};
-        EXPECT_TRUE(ReadTag(dir.write("tiny.mp3", bytes), 2, tag));
-        EXPECT_EQ(tag.Title, "");
-        EXPECT_EQ(tag.Artist, "");
+        Id3Tag tag{"old", "old", "old", "old", "old", "old"};
+        EXPECT_TRUE(readTag(dir.write("tiny.mp3", bytes), 2, tag));
+        EXPECT_EQ(tag.title, "");
+        EXPECT_EQ(tag.artist, "");
     }
 }
 

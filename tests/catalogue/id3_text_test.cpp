@@ -83,14 +83,14 @@ const std::string kDirtyV1 =
 TEST(Id3v1, FieldsEndAtTheirFirstNul) {
     ASSERT_EQ(kDirtyV1.size(), 128u);
     test::RecordingSource source(audio() + kDirtyV1);
-    TID3Tag tag;
+    Id3Tag tag;
     readId3v1(source, tag);
-    EXPECT_EQ(tag.Header, "TAG");
-    EXPECT_EQ(tag.Title, "Tune");
-    EXPECT_EQ(tag.Artist, "Band");
-    EXPECT_EQ(tag.Album, "Альбом");
-    EXPECT_EQ(tag.Year, "1988");
-    EXPECT_EQ(tag.Comment, "Nice");
+    EXPECT_EQ(tag.v1Header, "TAG");
+    EXPECT_EQ(tag.title, "Tune");
+    EXPECT_EQ(tag.artist, "Band");
+    EXPECT_EQ(tag.album, "Альбом");
+    EXPECT_EQ(tag.year, "1988");
+    EXPECT_EQ(tag.comment, "Nice");
     ASSERT_EQ(source.reads().size(), 1u);
     EXPECT_EQ(source.reads()[0].offset, source.size() - 128);
     EXPECT_EQ(source.reads()[0].length, 128u);
@@ -98,19 +98,19 @@ TEST(Id3v1, FieldsEndAtTheirFirstNul) {
 
 TEST(Id3v1, FullFieldsAndLowerCaseIdentifier) {
     const std::string thirty = "Thirty characters, no NUL at a";
-    TID3Tag tag;
+    Id3Tag tag;
     test::RecordingSource full(audio() + v1Block(thirty, "Band"));
     readId3v1(full, tag);
-    EXPECT_EQ(tag.Title, thirty);
+    EXPECT_EQ(tag.title, thirty);
 
     std::string lower = v1Block("Tune", "Band");
     lower.replace(0, 3, "tag");
     tag = {};
     test::RecordingSource noTag(audio() + lower);
     readId3v1(noTag, tag);
-    EXPECT_EQ(tag.Header, "tag");
-    EXPECT_EQ(tag.Title, "");
-    EXPECT_EQ(tag.Artist, "");
+    EXPECT_EQ(tag.v1Header, "tag");
+    EXPECT_EQ(tag.title, "");
+    EXPECT_EQ(tag.artist, "");
 }
 
 struct ModeCase {
@@ -136,24 +136,24 @@ class Modes : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(Modes, TitleAndArtist) {
     const ModeCase& c = GetParam();
     test::RecordingSource source(c.bytes);
-    TID3Tag tag{"old", "old", "old", "old", "old", "old"};
-    ReadTagFrom(source, c.mode, tag);
-    EXPECT_EQ(tag.Title, c.title);
-    EXPECT_EQ(tag.Artist, c.artist);
+    Id3Tag tag{"old", "old", "old", "old", "old", "old"};
+    readTagFrom(source, c.mode, tag);
+    EXPECT_EQ(tag.title, c.title);
+    EXPECT_EQ(tag.artist, c.artist);
     EXPECT_FALSE(source.askedPastEnd());
 }
 
 TEST(Modes, Mode1ReadsTheLast128BytesOnly) {
     test::RecordingSource source(kV2 + audio() + kV1);
-    TID3Tag tag;
-    ReadTagFrom(source, 1, tag);
+    Id3Tag tag;
+    readTagFrom(source, 1, tag);
     ASSERT_EQ(source.reads().size(), 1u);
     EXPECT_EQ(source.reads()[0].offset, source.size() - 128);
     EXPECT_EQ(source.reads()[0].length, 128u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ReadTagFrom, Modes,
+    readTagFrom, Modes,
     ::testing::Values(ModeCase{"mode1_ignores_v2", kV2 + audio() + kV1, 1, "Песня", "Кино"},
                       ModeCase{"no_selection_acts_as_mode1", kV2 + audio() + kV1, -1, "Песня",
                                "Кино"},

@@ -192,10 +192,10 @@ class Id3v2Bytes : public ::testing::TestWithParam<V2Case> {};
 TEST_P(Id3v2Bytes, TitleAndArtistInMode2) {
     const V2Case& c = GetParam();
     test::RecordingSource source(c.bytes);
-    TID3Tag tag;
-    ReadTagFrom(source, 2, tag);
-    EXPECT_EQ(tag.Title, c.title);
-    EXPECT_EQ(tag.Artist, c.artist);
+    Id3Tag tag;
+    readTagFrom(source, 2, tag);
+    EXPECT_EQ(tag.title, c.title);
+    EXPECT_EQ(tag.artist, c.artist);
     EXPECT_FALSE(source.askedPastEnd());
 }
 

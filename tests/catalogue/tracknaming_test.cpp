@@ -13,9 +13,9 @@ namespace {
 
 // Tag contents by file name; a name missing here has no tag.
 struct FakeTags {
-    std::map<std::string, TID3Tag> byName;
+    std::map<std::string, Id3Tag> byName;
     TagReader reader() const {
-        return [this](const std::string& path, int, TID3Tag& tag) {
+        return [this](const std::string& path, int, Id3Tag& tag) {
             tag = {};
             const auto it = byName.find(std::string(lastPathComponent(path)));
             if (it != byName.end()) tag = it->second;
@@ -44,7 +44,7 @@ TEST_P(WorkedExamples, NameInTheLine) {
     const NamingCase& c = GetParam();
     FakeTags tags;
     if (c.tagArtist || c.tagTitle)
-        tags.byName[c.file] = TID3Tag{"TAG", c.tagTitle ? c.tagTitle : "", c.tagArtist ? c.tagArtist : "", "", "", ""};
+        tags.byName[c.file] = Id3Tag{"TAG", c.tagTitle ? c.tagTitle : "", c.tagArtist ? c.tagArtist : "", "", "", ""};
     NamingOptions options;
     options.source = c.source;
     options.artist = c.artist;
@@ -91,15 +91,15 @@ struct CutCase {
 
 void PrintTo(const CutCase& c, std::ostream* os) { *os << '"' << c.text << "\" N=" << c.n; }
 
-class CutNumberRules : public ::testing::TestWithParam<CutCase> {};
+class CutLeadingNumberRules : public ::testing::TestWithParam<CutCase> {};
 
-TEST_P(CutNumberRules, Cut) {
+TEST_P(CutLeadingNumberRules, Cut) {
     const CutCase& c = GetParam();
-    EXPECT_EQ(CutNumber(c.text, c.n), c.expected) << '"' << c.text << "\" N=" << c.n;
+    EXPECT_EQ(cutLeadingNumber(c.text, c.n), c.expected) << '"' << c.text << "\" N=" << c.n;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TrackNaming, CutNumberRules,
+    TrackNaming, CutLeadingNumberRules,
     ::testing::Values(
         // The dash rule and its bound N.
         CutCase{"01 - Song", 4, "Song"}, CutCase{"101 - Song", 4, "101 - Song"},
@@ -124,19 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrackNaming, ArtistFromNameShortensTheWorkingName) {
     std::string working = "01 - Artist - Title";
-    EXPECT_EQ(ArtistFromName(working), "Artist");
+    EXPECT_EQ(artistFromName(working), "Artist");
     EXPECT_EQ(working, " Artist - Title");
     std::string single = "Artist - Title";
-    EXPECT_EQ(ArtistFromName(single), "Artist");
+    EXPECT_EQ(artistFromName(single), "Artist");
     EXPECT_EQ(single, "Artist - Title");
     std::string none = "Title";
-    EXPECT_EQ(ArtistFromName(none), "");
+    EXPECT_EQ(artistFromName(none), "");
 }
 
 TEST(TrackNaming, TitleFromNameTakesTheTextAfterTheSecondDash) {
-    EXPECT_EQ(TitleFromName("a - b - c - d"), "c - d");
-    EXPECT_EQ(TitleFromName("a - b"), "b");
-    EXPECT_EQ(TitleFromName("  ab  "), "ab");
+    EXPECT_EQ(titleFromName("a - b - c - d"), "c - d");
+    EXPECT_EQ(titleFromName("a - b"), "b");
+    EXPECT_EQ(titleFromName("  ab  "), "ab");
 }
 
 TEST(TrackNaming, OnlyMp3FilesInAnyCaseAreNamed) {
@@ -144,19 +144,19 @@ TEST(TrackNaming, OnlyMp3FilesInAnyCaseAreNamed) {
     for (const char* name : {"a.mp3.bak", "a.wav", "mp3", "a.mp4", ""}) EXPECT_FALSE(isMp3Name(name)) << name;
 }
 
-TEST(TrackNaming, GetTagAppendsOrReplacesAtTheRereadTarget) {
+TEST(TrackNaming, WriteTrackLineAppendsOrReplacesAtTheRereadTarget) {
     CatalogueList list;
     TrackNaming naming(list, FakeTags{}.reader());
-    naming.GetTag("/cd/One.mp3");
-    naming.GetTag("/cd/cover.jpg");
-    naming.GetTag("/cd/Two.mp3");
+    naming.writeTrackLine("/cd/One.mp3");
+    naming.writeTrackLine("/cd/cover.jpg");
+    naming.writeTrackLine("/cd/Two.mp3");
     ASSERT_EQ(list.count(), 2u);
     EXPECT_EQ(list.at(0), std::string("One") + std::string(trackMark) + "/cd/One.mp3");
 
     naming.options.cutNumber = true;
     naming.rereadTarget = 0;
-    naming.GetTag("/cd/07 Seven.mp3");
-    naming.GetTag("/cd/not-an.ogg");  // leaves the line alone
+    naming.writeTrackLine("/cd/07 Seven.mp3");
+    naming.writeTrackLine("/cd/not-an.ogg");  // leaves the line alone
     ASSERT_EQ(list.count(), 2u);
     EXPECT_EQ(namePart(list.at(0)), "Seven");
     EXPECT_EQ(pathPart(list.at(0)), "/cd/07 Seven.mp3");
@@ -176,14 +176,14 @@ TEST(TrackNaming, ShownNamesNeverHoldTheMarkerOrControlCharacters) {
     CatalogueList list;
     TrackNaming naming(list, FakeTags{}.reader());
     const std::string evil = std::string(19, ' ') + "|x\ty\nz";
-    naming.GetTag("/cd/" + evil + ".mp3");
+    naming.writeTrackLine("/cd/" + evil + ".mp3");
     ASSERT_EQ(list.count(), 1u);
     EXPECT_EQ(lineKind(list.at(0)), LineKind::Track);
     EXPECT_EQ(namePart(list.at(0)), std::string(19, ' ') + "!x y z");
     EXPECT_EQ(pathPart(list.at(0)), "/cd/" + evil + ".mp3");
 
     list.clear();
-    naming.GetTag("/cd/\tleading tab.mp3");
+    naming.writeTrackLine("/cd/\tleading tab.mp3");
     EXPECT_EQ(lineKind(list.at(0)), LineKind::Track);
 }
 

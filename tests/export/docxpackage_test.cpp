@@ -30,7 +30,7 @@ protected:
 
     ExportOutcome exportWith(const std::string& templatePath) {
         ExportSession session(list, ui, docxBackend(), templatePath, saved);
-        return session.sbExportClick();
+        return session.exportCatalogue();
     }
     std::string savedXml() const { return test::zipEntry(saved, "word/document.xml"); }
 };

@@ -66,7 +66,7 @@ TEST_F(Session, VersionTest) {
         version = c.version;
         log.calls.clear();
         ui.events.clear();
-        const ExportOutcome outcome = make().sbExportClick();
+        const ExportOutcome outcome = make().exportCatalogue();
         if (c.passes) {
             EXPECT_EQ(outcome, ExportOutcome::Finished);
             EXPECT_TRUE(ui.messages().empty());
@@ -95,7 +95,7 @@ TEST_F(Session, UnusableWriterOrTemplateGivesTwoMessagesAndAbandonsOnlyTheExport
         failOn(c.failingCall, "cannot");
         const CatalogueList before = list;
         ExportSession& s = make();
-        EXPECT_EQ(s.sbExportClick(), ExportOutcome::Abandoned);
+        EXPECT_EQ(s.exportCatalogue(), ExportOutcome::Abandoned);
         EXPECT_EQ(ui.messages(),
                   (std::vector<std::string>{"message: " + c.message,
                                             "message: Продолжение работы невозможно " +
@@ -106,7 +106,7 @@ TEST_F(Session, UnusableWriterOrTemplateGivesTwoMessagesAndAbandonsOnlyTheExport
         // Ready again: a later export can run.
         EXPECT_EQ(controls(), std::make_tuple(true, false, true));
         log.onCall = nullptr;
-        EXPECT_EQ(s.sbExportClick(), ExportOutcome::Finished);
+        EXPECT_EQ(s.exportCatalogue(), ExportOutcome::Finished);
     }
 }
 
@@ -118,19 +118,19 @@ TEST_F(Session, FatalStopOfAnotherKindShowsOneMessageAndReturns) {
 TEST_F(Session, MissingFirstBookmarkReportsTheErrorAndLeavesTheRunAbandoned) {
     failOn("Selection.GoTo(-1, \"cd1\")", "Закладка не существует.");
     ExportSession& s = make();
-    EXPECT_EQ(s.sbExportClick(), ExportOutcome::Failed);
+    EXPECT_EQ(s.exportCatalogue(), ExportOutcome::Failed);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"error: Закладка не существует."});
     EXPECT_EQ(controls(), std::make_tuple(false, true, false));
     EXPECT_FALSE(s.running());
     // Enter can still start a run.
     log.onCall = nullptr;
-    EXPECT_EQ(s.sbExportClick(), ExportOutcome::Finished);
+    EXPECT_EQ(s.exportCatalogue(), ExportOutcome::Finished);
     EXPECT_EQ(created, 2);
 }
 
 TEST_F(Session, MissingSecondBookmarkKeepsTheCatalogueAndTheControlsOfANormalEnd) {
     failOn("Selection.GoTo(-1, \"cd2\")", "Закладка не существует.");
-    EXPECT_EQ(make().sbExportClick(), ExportOutcome::Failed);
+    EXPECT_EQ(make().exportCatalogue(), ExportOutcome::Failed);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"error: Закладка не существует."});
     EXPECT_TRUE(called("Selection.TypeText(\"Two\")"));
     EXPECT_EQ(controls(), std::make_tuple(true, true, true));
@@ -140,43 +140,43 @@ TEST_F(Session, CloseDuringTheRunSavesStopsAndSkipsTheClosingText) {
     ExportSession& s = make();
     int pumps = 0;
     ui.onPump = [&] {
-        if (++pumps == 2) s.sbExitClick();
+        if (++pumps == 2) s.closeDocument();
     };
-    EXPECT_EQ(s.sbExportClick(), ExportOutcome::StoppedByUser);
+    EXPECT_EQ(s.exportCatalogue(), ExportOutcome::StoppedByUser);
     const std::vector<std::string> tail(log.calls.end() - 4, log.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"Selection.TypeText(\"\\r\\n\")",
                                               "ActiveDocument.SaveAs(\"/p/temp.docx\")",
                                               "Documents.Close", "Quit"}));
     EXPECT_EQ(controls(), std::make_tuple(true, false, true));
-    EXPECT_EQ(s.connection().wordClosed(), 1);
+    EXPECT_TRUE(s.connection().documentClosed());
 }
 
 TEST_F(Session, ASecondRequestDuringARunIsIgnored) {
     ExportSession& s = make();
     ExportOutcome nested = ExportOutcome::Finished;
-    ui.onPump = [&] { nested = s.sbExportClick(); };
-    EXPECT_EQ(s.sbExportClick(), ExportOutcome::Finished);
+    ui.onPump = [&] { nested = s.exportCatalogue(); };
+    EXPECT_EQ(s.exportCatalogue(), ExportOutcome::Finished);
     EXPECT_EQ(nested, ExportOutcome::Ignored);
     EXPECT_EQ(created, 1);
 }
 
 TEST_F(Session, CloseAfterTheWordProcessorWentAwayReportsAndKeepsTheButton) {
     ExportSession& s = make();
-    ASSERT_EQ(s.sbExportClick(), ExportOutcome::Finished);
+    ASSERT_EQ(s.exportCatalogue(), ExportOutcome::Finished);
     failOn("ActiveDocument.SaveAs(\"/p/temp.docx\")", "Сервер RPC недоступен.");
-    s.sbExitClick();
+    s.closeDocument();
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"error: Сервер RPC недоступен."});
     EXPECT_TRUE(ui.exitVisible);
-    EXPECT_EQ(s.connection().wordClosed(), 1);
+    EXPECT_TRUE(s.connection().documentClosed());
 }
 
 TEST_F(Session, AnExportAfterClosingStartsANewWriterAndDocument) {
     ExportSession& s = make();
-    ASSERT_EQ(s.sbExportClick(), ExportOutcome::Finished);
-    s.sbExitClick();
+    ASSERT_EQ(s.exportCatalogue(), ExportOutcome::Finished);
+    s.closeDocument();
     EXPECT_FALSE(ui.exitVisible);
     log.calls.clear();
-    EXPECT_EQ(s.sbExportClick(), ExportOutcome::Finished);
+    EXPECT_EQ(s.exportCatalogue(), ExportOutcome::Finished);
     EXPECT_EQ(created, 2);
     EXPECT_EQ(log.calls[0], "CreateObject(\"Word.Application\")");
     EXPECT_EQ(log.calls[3], "Documents.Add(\"/p/title.docx\")");
@@ -186,21 +186,21 @@ TEST_F(Session, AnExportAfterClosingStartsANewWriterAndDocument) {
 TEST_F(Session, AWriterThatShowsNothingSavesAndOpensTheDocumentAtTheEnd) {
     savesAtEnd = true;
     ExportSession& s = make();
-    EXPECT_EQ(s.sbExportClick(), ExportOutcome::Finished);
+    EXPECT_EQ(s.exportCatalogue(), ExportOutcome::Finished);
     const std::vector<std::string> tail(log.calls.end() - 4, log.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"Selection.TypeText(\"Tеперь можно редактировать\")",
                                               "ActiveDocument.SaveAs(\"/p/temp.docx\")",
                                               "Documents.Close", "Quit"}));
     EXPECT_EQ(ui.events.back(), "open /p/temp.docx");
     EXPECT_EQ(controls(), std::make_tuple(true, false, true));
-    EXPECT_EQ(s.connection().wordClosed(), 1);
+    EXPECT_TRUE(s.connection().documentClosed());
 }
 
 TEST_F(Session, ASaveThatFailsAtTheEndIsReportedAndNothingOpens) {
     savesAtEnd = true;
     failOn("ActiveDocument.SaveAs(\"/p/temp.docx\")", "disk full");
     ExportSession& s = make();
-    EXPECT_EQ(s.sbExportClick(), ExportOutcome::Failed);
+    EXPECT_EQ(s.exportCatalogue(), ExportOutcome::Failed);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"error: disk full"});
     EXPECT_NE(ui.events.back().substr(0, 5), "open ");
     EXPECT_TRUE(ui.exitVisible);

@@ -52,7 +52,7 @@ Calls exportRun(NumberingMode mode) {
     ExportSession session(
         list, ui, {[&] { return std::make_unique<RecordingWriter>(log, "11.0"); }, 9, false},
         "/opt/sorvanto/title.docx", "/tmp/temp.docx");
-    EXPECT_EQ(session.sbExportClick(), ExportOutcome::Finished);
+    EXPECT_EQ(session.exportCatalogue(), ExportOutcome::Finished);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"export hidden", "banner off", "exit shown",
                                                    "banner on", "export shown"}));
     return log.calls;

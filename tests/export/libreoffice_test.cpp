@@ -101,7 +101,7 @@ protected:
         ui.options.numbering = mode;
         const std::string saved = dir.path() + "/" + name + ".docx";
         ExportSession session(list, ui, docxBackend(), templatePath, saved);
-        EXPECT_EQ(session.sbExportClick(), ExportOutcome::Finished)
+        EXPECT_EQ(session.exportCatalogue(), ExportOutcome::Finished)
             << testing::PrintToString(ui.events);
         return saved;
     }

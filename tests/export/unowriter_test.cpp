@@ -97,12 +97,12 @@ TEST_F(LiveWriter, WorkedExampleIsTypedIntoWriterAndClosingWordSavesItAsWord97) 
     ui.options.numbering = NumberingMode::All;
     const std::string saved = dir.path() + "/temp.doc";
     auto s = session(saved);
-    ASSERT_EQ(s->sbExportClick(), ExportOutcome::Finished) << testing::PrintToString(ui.events);
+    ASSERT_EQ(s->exportCatalogue(), ExportOutcome::Finished) << testing::PrintToString(ui.events);
     EXPECT_TRUE(ui.exitVisible);
     EXPECT_FALSE(std::filesystem::exists(saved)) << "saved before the user closed Word";
     EXPECT_EQ(officesOn(profile), 2);  // the launcher and the office
 
-    s->sbExitClick();
+    s->closeDocument();
     EXPECT_FALSE(ui.exitVisible);
     EXPECT_TRUE(ui.messages().empty()) << testing::PrintToString(ui.messages());
     EXPECT_EQ(officesOn(profile), 0);
@@ -141,11 +141,11 @@ TEST_F(LiveWriter, BothBackendsGiveTheSameParagraphsFontsAndAlignments) {
     ui.options.fonts[kLevelTrack] = {"Liberation Mono", 9, 0x123456, kStyleBold | kStyleStrikeOut};
     const std::string docx = dir.path() + "/temp.docx";
     ExportSession inProcess(list, ui, docxBackend(), SORVANTO_TITLE_TEMPLATE, docx);
-    ASSERT_EQ(inProcess.sbExportClick(), ExportOutcome::Finished);
+    ASSERT_EQ(inProcess.exportCatalogue(), ExportOutcome::Finished);
     const std::string doc = dir.path() + "/temp.doc";
     auto live = session(doc);
-    ASSERT_EQ(live->sbExportClick(), ExportOutcome::Finished);
-    live->sbExitClick();
+    ASSERT_EQ(live->exportCatalogue(), ExportOutcome::Finished);
+    live->closeDocument();
     ASSERT_TRUE(ui.messages().empty()) << testing::PrintToString(ui.messages());
 
     const auto read = readBack({docx, doc});
@@ -160,9 +160,9 @@ TEST_F(LiveWriter, ClosingWordDuringTheRunStopsItAndSavesWhatWasTyped) {
     auto s = session(saved);
     // The fourth pause comes before "Song 2" is typed.
     ui.onPump = [&] {
-        if (++pauses == 4) s->sbExitClick();
+        if (++pauses == 4) s->closeDocument();
     };
-    EXPECT_EQ(s->sbExportClick(), ExportOutcome::StoppedByUser);
+    EXPECT_EQ(s->exportCatalogue(), ExportOutcome::StoppedByUser);
     EXPECT_EQ(pauses, 4);
     EXPECT_TRUE(ui.messages().empty()) << testing::PrintToString(ui.messages());
     EXPECT_FALSE(ui.exitVisible);
@@ -184,7 +184,7 @@ TEST_F(LiveWriter, AnOfficeKilledDuringTheRunIsAnErrorReportAndTheNextRunStartsA
         ASSERT_GT(writer.officeProcessGroup(), 0);
         ::kill(-writer.officeProcessGroup(), SIGKILL);
     };
-    EXPECT_EQ(s->sbExportClick(), ExportOutcome::Failed);
+    EXPECT_EQ(s->exportCatalogue(), ExportOutcome::Failed);
     ASSERT_EQ(ui.messages().size(), 1u) << testing::PrintToString(ui.messages());
     EXPECT_TRUE(ui.messages()[0].starts_with("error: ")) << ui.messages()[0];
     EXPECT_FALSE(s->failureDetail().empty());
@@ -195,7 +195,7 @@ TEST_F(LiveWriter, AnOfficeKilledDuringTheRunIsAnErrorReportAndTheNextRunStartsA
 
     // Closing Word now is an error too, and the button stays.
     ui.events.clear();
-    s->sbExitClick();
+    s->closeDocument();
     EXPECT_EQ(ui.messages().size(), 1u) << testing::PrintToString(ui.messages());
     EXPECT_TRUE(ui.exitVisible);
     EXPECT_FALSE(std::filesystem::exists(saved));
@@ -203,8 +203,8 @@ TEST_F(LiveWriter, AnOfficeKilledDuringTheRunIsAnErrorReportAndTheNextRunStartsA
     // The killed office asks nothing at the next start: no recovery, no lock.
     ui.events.clear();
     ui.onPump = nullptr;
-    ASSERT_EQ(s->sbExportClick(), ExportOutcome::Finished) << testing::PrintToString(ui.events);
-    s->sbExitClick();
+    ASSERT_EQ(s->exportCatalogue(), ExportOutcome::Finished) << testing::PrintToString(ui.events);
+    s->closeDocument();
     EXPECT_TRUE(ui.messages().empty()) << testing::PrintToString(ui.messages());
     EXPECT_TRUE(isWord97(saved));
 }
@@ -247,7 +247,7 @@ TEST_F(LiveWriter, NoOfficeOrNoTemplateGiveTheConnectionsTwoMessagesAndNoOfficeS
         options.programDir = c.programDir;
         ExportSession s(list, ui, libreOfficeBackend(options), c.templatePath,
                         dir.path() + "/temp.doc");
-        EXPECT_EQ(s.sbExportClick(), ExportOutcome::Abandoned);
+        EXPECT_EQ(s.exportCatalogue(), ExportOutcome::Abandoned);
         EXPECT_EQ(ui.messages(),
                   (std::vector<std::string>{"message: " + c.message,
                                             "message: Продолжение работы невозможно " +

@@ -64,7 +64,7 @@ TEST(WriterChoice, LibreOfficeFromVersion7On) {
         WordBackend backend = writerBackend(WriterKind::LibreOffice);
         backend.create = [&] { return std::make_unique<RecordingWriter>(log, c.version); };
         ExportSession session(list, ui, backend, "/p/title.docx", "/p/temp.doc");
-        EXPECT_EQ(session.sbExportClick(),
+        EXPECT_EQ(session.exportCatalogue(),
                   c.passes ? ExportOutcome::Finished : ExportOutcome::Abandoned);
         EXPECT_EQ(ui.messages().empty(), c.passes) << testing::PrintToString(ui.messages());
     }
@@ -76,7 +76,7 @@ TEST(WriterChoice, LibreOfficeChosenInABuildWithoutItIsAWordProcessorNotInstalle
     test::FakeUi ui;
     ExportSession session(list, ui, writerBackend(WriterKind::LibreOffice), "/p/title.docx",
                           "/p/temp.doc");
-    EXPECT_EQ(session.sbExportClick(), ExportOutcome::Abandoned);
+    EXPECT_EQ(session.exportCatalogue(), ExportOutcome::Abandoned);
     EXPECT_EQ(ui.messages(),
               (std::vector<std::string>{
                   "message: Microsoft Word не установлен",

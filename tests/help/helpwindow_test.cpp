@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "help/helptext.h"
-#include "help/tform2.h"
+#include "help/helpwindow.h"
 #include "panelwindow.h"
 #include "view/colourvalue.h"
 
@@ -42,9 +42,9 @@ QString shippedText(const char* name) {
     return readHelpText(locateHelpFile(QString::fromLatin1(name)), error).value_or(error);
 }
 
-void openHelp(TForm1& w) {
-    w.sbHelpClick();
-    QVERIFY(w.Form2->isVisible());
+void openHelp(MainWindow& w) {
+    w.showHelp();
+    QVERIFY(w.helpWindow->isVisible());
 }
 
 void sendMouse(QWidget* to, QEvent::Type type, QPoint local, Qt::MouseButtons held) {
@@ -54,25 +54,25 @@ void sendMouse(QWidget* to, QEvent::Type type, QPoint local, Qt::MouseButtons he
     QApplication::sendEvent(to, &event);
 }
 
-QColor groupColour(const TForm2& help) {
-    return help.GroupBox1->palette().color(QPalette::Window);
+QColor groupColour(const HelpWindow& help) {
+    return help.helpFrame->palette().color(QPalette::Window);
 }
 
 }  // namespace
 
 void HelpWindowTest::f1OpensItOverTheCentreAndTheBannerRests() {
     test::PanelWindow f(kDesignBounds);
-    TForm1& w = f.form();
+    MainWindow& w = f.form();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QRect outer = w.frameGeometry();
     QCOMPARE(outer.topLeft(), QPoint(100, 100));
     f.scanOneTrack();
-    w.dxPC->setCurrentIndex(1);
-    QVERIFY(w.Timer1->isActive());
+    w.pages->setCurrentIndex(1);
+    QVERIFY(w.bannerTimer->isActive());
 
-    QTest::keyClick(w.dxTabSheet2->edR, Qt::Key_F1);
-    TForm2* help = w.Form2;
+    QTest::keyClick(w.exportPage->separatorEdit, Qt::Key_F1);
+    HelpWindow* help = w.helpWindow;
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowModality(), Qt::ApplicationModal);
     // Over the centre of the main window's outer bounds, 10 pixels low.
@@ -80,15 +80,15 @@ void HelpWindowTest::f1OpensItOverTheCentreAndTheBannerRests() {
     QCOMPARE(help->geometry(), QRect(centre.x() - 296, centre.y() - 159 + 10, 592, 319));
     QCOMPARE(help->windowOpacity(), 233 / 255.0);
     QVERIFY(help->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(!w.Timer1->isActive());
-    QVERIFY(help->tHelp->isActive());
-    QCOMPARE(help->GroupBox1->title(), QStringLiteral(" Немного помощи "));
-    QCOMPARE(help->Memo1->toPlainText(), shippedText("Help.txt"));
+    QVERIFY(!w.bannerTimer->isActive());
+    QVERIFY(help->signatureTimer->isActive());
+    QCOMPARE(help->helpFrame->title(), QStringLiteral(" Немного помощи "));
+    QCOMPARE(help->textView->toPlainText(), shippedText("Help.txt"));
 
-    QTest::keyClick(help->Memo1, Qt::Key_Space);
+    QTest::keyClick(help->textView, Qt::Key_Space);
     QVERIFY(!help->isVisible());
-    QVERIFY(!help->tHelp->isActive());
-    QVERIFY(w.Timer1->isActive());
+    QVERIFY(!help->signatureTimer->isActive());
+    QVERIFY(w.bannerTimer->isActive());
 }
 
 void HelpWindowTest::anyKeyCloses_data() {
@@ -110,112 +110,112 @@ void HelpWindowTest::anyKeyCloses() {
     QFETCH(int, key);
     QFETCH(QString, target);
     test::PanelWindow f;
-    TForm1& w = f.form();
+    MainWindow& w = f.form();
     openHelp(w);
-    TForm2* help = w.Form2;
-    const int firstLine = help->Memo1->verticalScrollBar()->value();
-    QWidget* to = target == u"text"     ? static_cast<QWidget*>(help->Memo1)
+    HelpWindow* help = w.helpWindow;
+    const int firstLine = help->textView->verticalScrollBar()->value();
+    QWidget* to = target == u"text"     ? static_cast<QWidget*>(help->textView)
                   : target == u"window" ? static_cast<QWidget*>(help)
-                                        : help->Memo1->verticalScrollBar();
+                                        : help->textView->verticalScrollBar();
     QTest::keyClick(to, Qt::Key(key));
     QVERIFY(!help->isVisible());
-    QCOMPARE(help->Memo1->verticalScrollBar()->value(), firstLine);  // the key did nothing else
+    QCOMPARE(help->textView->verticalScrollBar()->value(), firstLine);  // the key did nothing else
     // The banner timer comes back whichever page is on show.
-    QVERIFY(w.Timer1->isActive());
+    QVERIFY(w.bannerTimer->isActive());
 }
 
 void HelpWindowTest::theLastTextChosenIsShownAgain() {
     test::PanelWindow f;
-    TForm1& w = f.form();
-    TForm2* help = w.Form2;
-    QTest::mouseClick(w.dxTabSheet2->sbHelp, Qt::LeftButton);
+    MainWindow& w = f.form();
+    HelpWindow* help = w.helpWindow;
+    QTest::mouseClick(w.exportPage->helpButton, Qt::LeftButton);
     QVERIFY(help->isVisible());
-    QTest::mouseClick(help->SpeedButton3, Qt::LeftButton);
-    QCOMPARE(help->GroupBox1->title(), QStringLiteral(" Ну и пару слов О "));
-    QCOMPARE(help->Memo1->toPlainText(), shippedText("About.txt"));
-    QTest::keyClick(help->Memo1, Qt::Key_X);
+    QTest::mouseClick(help->aboutButton, Qt::LeftButton);
+    QCOMPARE(help->helpFrame->title(), QStringLiteral(" Ну и пару слов О "));
+    QCOMPARE(help->textView->toPlainText(), shippedText("About.txt"));
+    QTest::keyClick(help->textView, Qt::Key_X);
     QVERIFY(!help->isVisible());
 
-    QTest::keyClick(w.dxTabSheet1->Memo1, Qt::Key_F1);
+    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_F1);
     QVERIFY(help->isVisible());
-    QCOMPARE(help->GroupBox1->title(), QStringLiteral(" Ну и пару слов О "));
-    QCOMPARE(help->Memo1->toPlainText(), shippedText("About.txt"));
-    QTest::mouseClick(help->SpeedButton2, Qt::LeftButton);
-    QCOMPARE(help->GroupBox1->title(), QStringLiteral(" Чуть чуть истории "));
-    QCOMPARE(help->Memo1->toPlainText(), shippedText("History.txt"));
-    QTest::mouseClick(help->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(help->GroupBox1->title(), QStringLiteral(" Немного помощи "));
-    QCOMPARE(help->Memo1->toPlainText(), shippedText("Help.txt"));
+    QCOMPARE(help->helpFrame->title(), QStringLiteral(" Ну и пару слов О "));
+    QCOMPARE(help->textView->toPlainText(), shippedText("About.txt"));
+    QTest::mouseClick(help->historyButton, Qt::LeftButton);
+    QCOMPARE(help->helpFrame->title(), QStringLiteral(" Чуть чуть истории "));
+    QCOMPARE(help->textView->toPlainText(), shippedText("History.txt"));
+    QTest::mouseClick(help->helpTextButton, Qt::LeftButton);
+    QCOMPARE(help->helpFrame->title(), QStringLiteral(" Немного помощи "));
+    QCOMPARE(help->textView->toPlainText(), shippedText("Help.txt"));
     QVERIFY(help->isVisible());  // the buttons do not close it
     QVERIFY(f.messages.isEmpty());
 }
 
 void HelpWindowTest::aClickOnTheSignatureCloses() {
     test::PanelWindow f;
-    TForm1& w = f.form();
+    MainWindow& w = f.form();
     openHelp(w);
-    QTest::mouseClick(w.Form2->lDalee, Qt::LeftButton);
-    QVERIFY(!w.Form2->isVisible());
-    QVERIFY(w.Timer1->isActive());
+    QTest::mouseClick(w.helpWindow->signatureLabel, Qt::LeftButton);
+    QVERIFY(!w.helpWindow->isVisible());
+    QVERIFY(w.bannerTimer->isActive());
 }
 
 void HelpWindowTest::pressingInTheTextMovesTheWindowAndSelectsNothing() {
     test::PanelWindow f(kDesignBounds);
-    TForm1& w = f.form();
+    MainWindow& w = f.form();
     openHelp(w);
-    TForm2* help = w.Form2;
-    QWidget* text = help->Memo1->viewport();
+    HelpWindow* help = w.helpWindow;
+    QWidget* text = help->textView->viewport();
     const QPoint start = help->pos();
     sendMouse(text, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);
     sendMouse(text, QEvent::MouseMove, {60, 45}, Qt::LeftButton);
     sendMouse(text, QEvent::MouseButtonRelease, {60, 45}, Qt::NoButton);
     QCOMPARE(help->pos(), start + QPoint(40, 25));
-    QVERIFY(!help->Memo1->textCursor().hasSelection());
+    QVERIFY(!help->textView->textCursor().hasSelection());
 
     // A double-click does not pick a word either, and a move after the
     // release no longer drags.
     sendMouse(text, QEvent::MouseButtonDblClick, {30, 10}, Qt::LeftButton);
     sendMouse(text, QEvent::MouseButtonRelease, {30, 10}, Qt::NoButton);
     sendMouse(text, QEvent::MouseMove, {90, 90}, Qt::NoButton);
-    QVERIFY(!help->Memo1->textCursor().hasSelection());
+    QVERIFY(!help->textView->textCursor().hasSelection());
     QCOMPARE(help->pos(), start + QPoint(40, 25));
     QVERIFY(help->isVisible());
 }
 
 void HelpWindowTest::theSignatureColoursTheGroupByPosition() {
     test::PanelWindow f;
-    TForm1& w = f.form();
+    MainWindow& w = f.form();
     openHelp(w);
-    TForm2* help = w.Form2;
+    HelpWindow* help = w.helpWindow;
     QCOMPARE(groupColour(*help), toQColor(clMoneyGreen));
     help->move(94, 155);
-    sendMouse(help->lDalee, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    sendMouse(help->signatureLabel, QEvent::MouseMove, {3, 3}, Qt::NoButton);
     QCOMPARE(groupColour(*help), toQColor(94 * 100 + 155));
     QVERIFY(help->isVisible());
     help->move(300, 7);
-    sendMouse(help->lDalee, QEvent::MouseMove, {3, 4}, Qt::NoButton);
+    sendMouse(help->signatureLabel, QEvent::MouseMove, {3, 4}, Qt::NoButton);
     QCOMPARE(groupColour(*help), toQColor(300 * 100 + 7));
 
     // Dragged past the left edge of the screen, it keeps the colour it has.
     help->move(-40, 155);
-    sendMouse(help->lDalee, QEvent::MouseMove, {4, 3}, Qt::NoButton);
+    sendMouse(help->signatureLabel, QEvent::MouseMove, {4, 3}, Qt::NoButton);
     QCOMPARE(groupColour(*help), toQColor(300 * 100 + 7));
 
-    help->GroupBox1Click();
+    help->closeFromSignature();
     openHelp(w);
     QCOMPARE(groupColour(*help), toQColor(clMoneyGreen));
 }
 
 void HelpWindowTest::theSignatureSlidesOnlyWhileOpen() {
     test::PanelWindow f;
-    TForm1& w = f.form();
-    TForm2* help = w.Form2;
-    QLabel* signature = help->lDalee;
+    MainWindow& w = f.form();
+    HelpWindow* help = w.helpWindow;
+    QLabel* signature = help->signatureLabel;
     QCOMPARE(signature->pos(), QPoint(4, 294));
     openHelp(w);
     QTRY_VERIFY(signature->x() > 4);
     QCOMPARE(help->signatureStep(), 2);
-    help->FormKeyDown();
+    help->closeOnKey();
     const int left = signature->x();
     QTest::qWait(120);
     QCOMPARE(signature->x(), left);
@@ -223,12 +223,12 @@ void HelpWindowTest::theSignatureSlidesOnlyWhileOpen() {
     // It keeps its place and direction between openings, and turns at the
     // window's right edge.
     openHelp(w);
-    help->tHelp->stop();
+    help->signatureTimer->stop();
     QCOMPARE(signature->x(), left);
     const int turn = help->width() - signature->width() - 2;
-    while (help->signatureStep() == 2) help->tHelpTimer();
+    while (help->signatureStep() == 2) help->moveSignature();
     QCOMPARE(signature->x(), turn + (turn - 4) % 2);
-    help->tHelpTimer();
+    help->moveSignature();
     QCOMPARE(signature->x(), turn + (turn - 4) % 2 - 2);
 }
 
@@ -236,23 +236,23 @@ void HelpWindowTest::aMissingTextIsReportedAndTheWindowGoesOn() {
     test::TempDir dir;
     QStringList messages;
     const QString folder = QString::fromStdString(dir.path());
-    TForm2 help({[&](const QString& text) { messages << text; },
+    HelpWindow help({[&](const QString& text) { messages << text; },
                  [&](const QString& name) { return folder + u'/' + name; }});
     const QString expected =
         QStringLiteral("Cannot open file \"%1/%2\". No such file or directory");
     QCOMPARE(messages, QStringList{expected.arg(folder, QStringLiteral("Help.txt"))});
-    QCOMPARE(help.GroupBox1->title(), QStringLiteral(" Немного помощи "));
-    QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("Memo1"));
+    QCOMPARE(help.helpFrame->title(), QStringLiteral(" Немного помощи "));
+    QCOMPARE(help.textView->toPlainText(), QStringLiteral("Memo1"));
 
     // "О программе" in Windows-1251.
     dir.write("About.txt", "\xce \xef\xf0\xee\xe3\xf0\xe0\xec\xec\xe5\r\n");
-    help.SpeedButton3Click();
-    QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("О программе\n"));
-    help.SpeedButton2Click();
+    help.showAbout();
+    QCOMPARE(help.textView->toPlainText(), QStringLiteral("О программе\n"));
+    help.showHistory();
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages.last(), expected.arg(folder, QStringLiteral("History.txt")));
-    QCOMPARE(help.GroupBox1->title(), QStringLiteral(" Чуть чуть истории "));
-    QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("О программе\n"));
+    QCOMPARE(help.helpFrame->title(), QStringLiteral(" Чуть чуть истории "));
+    QCOMPARE(help.textView->toPlainText(), QStringLiteral("О программе\n"));
 
     QWidget main;
     main.setGeometry(100, 100, 581, 409);
@@ -260,7 +260,7 @@ void HelpWindowTest::aMissingTextIsReportedAndTheWindowGoesOn() {
     help.showOver(&main, &banner);
     QVERIFY(help.isVisible());
     QCOMPARE(help.pos(), QPoint(94, 155));
-    help.FormKeyDown();
+    help.closeOnKey();
     QVERIFY(banner.isActive());
 }
 

@@ -16,15 +16,15 @@ PanelWindow::PanelWindow(const std::string& settings) {
     options.services.chooseFolder = [](const QString&, const QString&) { return QString(); };
     options.services.chooseFont = [](const QFont&, ColourValue) { return std::nullopt; };
     options.backend = docxBackend();
-    form_ = std::make_unique<TForm1>(options);
+    form_ = std::make_unique<MainWindow>(options);
 }
 
 PanelWindow::~PanelWindow() = default;
 
 void PanelWindow::scanOneTrack() {
     dir_.write("cd/song.mp3", "x");
-    form_->dxTabSheet1->Label1->setText(QString::fromStdString(dir_.path() + "/cd"));
-    form_->Label1Click();
+    form_->scanPage->pathButton->setText(QString::fromStdString(dir_.path() + "/cd"));
+    form_->rescan();
 }
 
 }  // namespace sorvanto::test

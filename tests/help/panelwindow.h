@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tempdir.h"
-#include "tform1.h"
+#include "mainwindow.h"
 
 namespace sorvanto::test {
 
@@ -20,7 +20,7 @@ public:
     explicit PanelWindow(const std::string& settings = {});
     ~PanelWindow();
 
-    TForm1& form() { return *form_; }
+    MainWindow& form() { return *form_; }
     const TempDir& dir() const { return dir_; }
     // Scans a folder of one track: the export page and "Экспорт в Word" appear.
     void scanOneTrack();
@@ -30,7 +30,7 @@ public:
 
 private:
     TempDir dir_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 }  // namespace sorvanto::test

@@ -28,7 +28,7 @@ TEST_P(LineEditing, OpensAndCommits) {
     const LineEdit edit = openLine(c.line);
     EXPECT_EQ(edit.kind, c.kind);
     EXPECT_EQ(edit.shown, c.shown);
-    EXPECT_EQ(edit.editTail, c.tail);
+    EXPECT_EQ(edit.path, c.tail);
     EXPECT_EQ(committedLine(edit, c.typed), c.stored);
 }
 

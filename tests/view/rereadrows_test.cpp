@@ -36,9 +36,9 @@ TEST_F(RereadRows, OnlyTrackLinesWithANameAreReplaced) {
 
 TEST_F(RereadRows, TargetIsResetWhenNamingFailsPartWay) {
     int calls = 0;
-    TrackNaming naming(list, [&](const std::string&, int, TID3Tag& tag) {
+    TrackNaming naming(list, [&](const std::string&, int, Id3Tag& tag) {
         if (++calls == 2) throw std::runtime_error("unreadable");
-        tag.Title = "Tagged";
+        tag.title = "Tagged";
         return true;
     });
     naming.options.source = SourceId3v1;

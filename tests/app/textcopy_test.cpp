@@ -17,21 +17,21 @@ namespace {
 
 const std::string mark(trackMark);
 
-ListCommands& commands(TForm1& w) {
+ListCommands& commands(MainWindow& w) {
     return *w.listParts()->commands();
 }
 
 }  // namespace
 
-class NotepadCopyTest : public QObject {
+class TextCopyTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void notepadCopy_data();
-    void notepadCopy();
-    void notepadFileThatCannotBeWritten();
+    void textCopy_data();
+    void textCopy();
+    void textCopyThatCannotBeWritten();
 };
 
-void NotepadCopyTest::notepadCopy_data() {
+void TextCopyTest::textCopy_data() {
     QTest::addColumn<Lines>("lines");
     QTest::addColumn<QByteArray>("text");  // empty: no file, nothing opened
     QTest::newRow("one album, one track")
@@ -42,13 +42,13 @@ void NotepadCopyTest::notepadCopy_data() {
         << QByteArray("\r\n\r\n \r\nИмя \r\n");
 }
 
-void NotepadCopyTest::notepadCopy() {
+void TextCopyTest::textCopy() {
     QFETCH(Lines, lines);
     QFETCH(QByteArray, text);
     test::WindowFixture f;
     const test::WorkingDir cwd(QString::fromStdString(f.dir().path()));
-    TForm1& w = f.openWithLines(lines, {0});
-    commands(w).toNotepadClick();
+    MainWindow& w = f.openWithLines(lines, {0});
+    commands(w).writeTextCopy();
     const QString file = QDir::current().absoluteFilePath(QStringLiteral("temp.txt"));
     QCOMPARE(QFile::exists(file), !text.isEmpty());
     if (!text.isEmpty()) {
@@ -63,13 +63,13 @@ void NotepadCopyTest::notepadCopy() {
     QVERIFY(f.messages.isEmpty());
 }
 
-void NotepadCopyTest::notepadFileThatCannotBeWritten() {
+void TextCopyTest::textCopyThatCannotBeWritten() {
     test::WindowFixture f;
-    TForm1& w = f.openWithLines({"\tAlbum"});
+    MainWindow& w = f.openWithLines({"\tAlbum"});
     {
         // Nobody, root included, can make a file in /proc.
         const test::WorkingDir cwd(QStringLiteral("/proc"));
-        commands(w).toNotepadClick();
+        commands(w).writeTextCopy();
     }
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(f.messages.first().contains(QStringLiteral("\"/proc/temp.txt\"")));
@@ -79,5 +79,5 @@ void NotepadCopyTest::notepadFileThatCannotBeWritten() {
 
 }  // namespace sorvanto
 
-QTEST_MAIN(sorvanto::NotepadCopyTest)
-#include "notepadcopy_test.moc"
+QTEST_MAIN(sorvanto::TextCopyTest)
+#include "textcopy_test.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window.
-#include "tform1.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,7 +22,7 @@
 #include "catalogue/folderscan.h"
 #include "app/platform/datafiles.h"
 #include "help/infopanel.h"
-#include "help/tform2.h"
+#include "help/helpwindow.h"
 #include "elidedbutton.h"
 #include "exportcontroller.h"
 #include "export/docxwriter.h"
@@ -66,95 +66,95 @@ void fillMissing(UiServices& services, QWidget* owner) {
 
 }  // namespace
 
-TForm1::TForm1(StartupOptions options, QWidget* parent)
+MainWindow::MainWindow(StartupOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)), model_(new CatalogueModel(this)),
       naming_(model_->list()) {
     fillMissing(options_.services, this);
-    FormCreate();
-    Form2 = new TForm2({options_.services.message, {}}, this);
+    buildWindow();
+    helpWindow = new HelpWindow({options_.services.message, {}}, this);
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     if (keyPreview_) qApp->removeEventFilter(keyPreview_);
     if (hints_) qApp->removeEventFilter(hints_);
 }
 
-void TForm1::FormCreate() {
-    setObjectName(QStringLiteral("Form1"));
+void MainWindow::buildWindow() {
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
-    dxPC = new PageControl;
-    dxPC->setObjectName(QStringLiteral("dxPC"));
-    dxPC->setTabPosition(QTabWidget::West);
-    dxTabSheet1 = new ScanPage;
-    dxTabSheet2 = new ExportPage;
-    dxPC->addTab(dxTabSheet1, QStringLiteral("1. Сканирование диска/директории"));
-    dxPC->addTab(dxTabSheet2, QStringLiteral("2. Экспорт списка в WORD"));
-    StatusBar1 = new StatusStrip;
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setStatusTip(QStringLiteral("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
+    pages = new PageControl;
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setTabPosition(QTabWidget::West);
+    scanPage = new ScanPage;
+    exportPage = new ExportPage;
+    pages->addTab(scanPage, QStringLiteral("1. Сканирование диска/директории"));
+    pages->addTab(exportPage, QStringLiteral("2. Экспорт списка в WORD"));
+    statusStrip = new StatusStrip;
+    statusStrip->setObjectName(QStringLiteral("statusStrip"));
+    statusStrip->setStatusTip(QStringLiteral("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(dxPC, 1);
-    layout->addWidget(StatusBar1);
+    layout->addWidget(pages, 1);
+    layout->addWidget(statusStrip);
     setCentralWidget(central);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
+    bannerTimer = new QTimer(this);
+    bannerTimer->setObjectName(QStringLiteral("bannerTimer"));
+    bannerTimer->setInterval(100);
 
     setupList();
     registerFont();
-    const QString title = QStringLiteral("Sorvanto ") + QString::fromStdString(GetVersionText());
+    const QString title = QStringLiteral("Sorvanto ") + QString::fromStdString(versionText());
     QApplication::setApplicationDisplayName(title);
     setWindowTitle(title);
-    dxPC->setCurrentIndex(0);
+    pages->setCurrentIndex(0);
     loadSettings();
-    dxTabSheet1->rbTitleClick();
-    StatusBar1->adoptButton(dxTabSheet2->sobaka);
-    StatusBar1->adoptButton(dxTabSheet2->sbHelp);
-    dxPC->setTabVisible(1, false);
+    scanPage->colourTagChecks();
+    statusStrip->adoptButton(exportPage->mailButton);
+    statusStrip->adoptButton(exportPage->helpButton);
+    pages->setTabVisible(1, false);
     setupExport();
-    for (FontSampleButton* b : {dxTabSheet2->lFont1, dxTabSheet2->lFont2, dxTabSheet2->lFont3})
-        export_->hintFont(b);
-    dxTabSheet1->Memo1->setAcceptDrops(true);
-    TrackBar1Change();
-    dxTabSheet1->chbMinClick();
+    for (FontSampleButton* b : {exportPage->folderFontSample, exportPage->albumFontSample, exportPage->trackFontSample})
+        export_->updateFontHint(b);
+    scanPage->catalogueView->setAcceptDrops(true);
+    applyOpacity();
+    scanPage->cutNumberToggled();
     listParts_ = new ListParts(*this, naming_);
 
-    connect(dxTabSheet1->sbOpen, &QToolButton::clicked, this, &TForm1::sbOpenClick);
-    connect(dxTabSheet1->Label1, &QToolButton::clicked, this, &TForm1::Label1Click);
-    connect(dxTabSheet2->TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
-    keyPreview_ = new KeyPreview(this, [this](Key k, Modifiers m) { FormKeyDown(k, m); }, this);
+    connect(scanPage->openButton, &QToolButton::clicked, this, &MainWindow::openFolder);
+    connect(scanPage->pathButton, &QToolButton::clicked, this, &MainWindow::rescan);
+    connect(exportPage->opacitySlider, &QSlider::valueChanged, this, &MainWindow::applyOpacity);
+    keyPreview_ = new KeyPreview(this, [this](Key k, Modifiers m) { handleKey(k, m); }, this);
     qApp->installEventFilter(keyPreview_);
     hints_ = new HintTracker(
-        this, [this](const QString& hint) { StatusBar1->setPanelText(0, hint); },
+        this, [this](const QString& hint) { statusStrip->setPanelText(0, hint); },
         [this] { return scanRunning(); }, this);
     qApp->installEventFilter(hints_);
-    ExportPage* p = dxTabSheet2;
-    info_ = new InfoPanel({this, dxPC, Timer1, p->sbExport, p->gbInfo, p->txt, p->sobaka, p->GroupBox5,
-                           p->Label2, p->Memo2},
+    ExportPage* p = exportPage;
+    info_ = new InfoPanel({this, pages, bannerTimer, p->exportButton, p->infoBox, p->bannerLabel, p->mailButton, p->noteBox,
+                           p->siteLink, p->noteText},
                           options_.services.openUrl, this);
-    connect(p->sbHelp, &QToolButton::clicked, this, &TForm1::sbHelpClick);
-    connect(this, &TForm1::keyCommandRequested, this, [this](KeyCommand c) {
-        if (c == KeyCommand::Help) sbHelpClick();
+    connect(p->helpButton, &QToolButton::clicked, this, &MainWindow::showHelp);
+    connect(this, &MainWindow::keyCommandRequested, this, [this](KeyCommand c) {
+        if (c == KeyCommand::Help) showHelp();
     });
 }
 
-void TForm1::setupList() {
-    QListView* list = dxTabSheet1->Memo1;
+void MainWindow::setupList() {
+    QListView* list = scanPage->catalogueView;
     list->setModel(model_);
-    ExportPage* page = dxTabSheet2;
-    delegate_ = new CatalogueDelegate({page->lA01, page->lVA2, page->lT03, page->lVT4}, this);
+    ExportPage* page = exportPage;
+    delegate_ = new CatalogueDelegate({page->albumSwatch, page->selectedAlbumSwatch, page->trackSwatch, page->selectedTrackSwatch}, this);
     list->setItemDelegate(delegate_);
-    colours_ = new ListColours(page->swatches(), page->ColBox, page->GroupBox9, page, this);
+    colours_ = new ListColours(page->swatches(), page->colourPicker, page->listColoursBox, page, this);
     const std::vector<std::string> greeting = greetingLines();
     model_->setLines(greeting);
 }
 
-void TForm1::setupExport() {
+void MainWindow::setupExport() {
     const QString folder = options_.documentFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                              : options_.documentFolder;
     const QString templatePath = options_.templatePath.isEmpty()
@@ -170,25 +170,25 @@ void TForm1::setupExport() {
     });
 }
 
-void TForm1::registerFont() {
+void MainWindow::registerFont() {
     // Registered for this program only; other programs do not see it.
     if (options_.fontPath.isEmpty() || !QFile::exists(options_.fontPath)) return;
     fontAdded_ = true;
     fontId_ = QFontDatabase::addApplicationFont(options_.fontPath);
 }
 
-void TForm1::unregisterFont() {
+void MainWindow::unregisterFont() {
     if (!fontAdded_) return;
     if (fontId_ >= 0) QFontDatabase::removeApplicationFont(fontId_);
     fontId_ = -1;
 }
 
-void TForm1::loadSettings() {
+void MainWindow::loadSettings() {
     const IniFile ini = IniFile::load(QFile::encodeName(options_.settingsPath).toStdString());
     SettingsBinding(*this).load(ini);
 }
 
-void TForm1::saveSettings() {
+void MainWindow::saveSettings() {
     const std::string path = QFile::encodeName(options_.settingsPath).toStdString();
     IniFile ini = IniFile::load(path);
     SettingsBinding(*this).save(ini);
@@ -196,14 +196,14 @@ void TForm1::saveSettings() {
     if (!ini.save(path, error)) options_.services.message(QString::fromStdString(error));
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // A scan runs inside this window's event handling; it ends first, then
     // the window closes.
     // An export pauses inside this window's event handling too: closing stops
     // it with what was typed saved, then the window closes.
     if (export_->running()) {
         closeAfterExport_ = true;
-        export_->sbExitClick();
+        export_->closeDocument();
         event->ignore();
         return;
     }
@@ -213,67 +213,67 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    FormClose();
+    finishClose();
     event->accept();
 }
 
-void TForm1::FormClose() {
-    dxTabSheet1->Memo1->setAcceptDrops(false);
+void MainWindow::finishClose() {
+    scanPage->catalogueView->setAcceptDrops(false);
     unregisterFont();
     saveSettings();
 }
 
-bool TForm1::scanRunning() const { return dxTabSheet1->Memo1->isHidden(); }
+bool MainWindow::scanRunning() const { return scanPage->catalogueView->isHidden(); }
 
-KeyState TForm1::keyState() const {
+KeyState MainWindow::keyState() const {
     KeyState s;
-    s.page = dxPC->currentIndex();
-    s.editorOpen = !dxTabSheet1->Edit1->isHidden();
-    s.colourListOpen = dxTabSheet2->ColBox->isListOpen();
-    s.exitVisible = !dxTabSheet2->sbExit->isHidden();
-    s.exportTabVisible = dxPC->isTabVisible(1);
+    s.page = pages->currentIndex();
+    s.editorOpen = !scanPage->lineEditor->isHidden();
+    s.colourListOpen = exportPage->colourPicker->isListOpen();
+    s.exitVisible = !exportPage->closeDocumentButton->isHidden();
+    s.exportTabVisible = pages->isTabVisible(1);
     return s;
 }
 
-void TForm1::FormKeyDown(Key key, Modifiers modifiers) {
+void MainWindow::handleKey(Key key, Modifiers modifiers) {
     const KeyCommand command = keyCommand(key, modifiers, keyState());
     switch (command) {
     case KeyCommand::None: return;
-    case KeyCommand::CloseColourList: dxTabSheet2->ColBox->hidePopup(); return;
-    case KeyCommand::Open: sbOpenClick(); return;
-    case KeyCommand::Rescan: Label1Click(); return;
-    case KeyCommand::ShowScanPage: dxPC->setCurrentIndex(0); return;
-    case KeyCommand::ShowExportPage: dxPC->setCurrentIndex(1); return;
-    case KeyCommand::Export: export_->sbExportClick(); return;
-    case KeyCommand::CloseWord: export_->sbExitClick(); return;
+    case KeyCommand::CloseColourList: exportPage->colourPicker->hidePopup(); return;
+    case KeyCommand::Open: openFolder(); return;
+    case KeyCommand::Rescan: rescan(); return;
+    case KeyCommand::ShowScanPage: pages->setCurrentIndex(0); return;
+    case KeyCommand::ShowExportPage: pages->setCurrentIndex(1); return;
+    case KeyCommand::Export: export_->exportCatalogue(); return;
+    case KeyCommand::CloseWord: export_->closeDocument(); return;
     default: Q_EMIT keyCommandRequested(command); return;
     }
 }
 
-void TForm1::sbOpenClick() {
+void MainWindow::openFolder() {
     if (scanRunning()) return;
     const QString chosen =
-        options_.services.chooseFolder(QStringLiteral("Укажите путь к CD."), dxTabSheet1->Label1->text());
+        options_.services.chooseFolder(QStringLiteral("Укажите путь к CD."), scanPage->pathButton->text());
     if (chosen.isEmpty()) return;
-    dxTabSheet1->Memo1->hide();
-    dxTabSheet1->Label1->setText(chosen);
+    scanPage->catalogueView->hide();
+    scanPage->pathButton->setText(chosen);
     model_->clear();
-    FindFold(dxTabSheet1->Label1->text());
+    scan(scanPage->pathButton->text());
 }
 
-void TForm1::Label1Click() {
+void MainWindow::rescan() {
     if (scanRunning()) return;
-    dxTabSheet1->Memo1->hide();
+    scanPage->catalogueView->hide();
     model_->clear();
-    FindFold(dxTabSheet1->Label1->text());
+    scan(scanPage->pathButton->text());
 }
 
-void TForm1::FindFold(const QString& path) {
-    dxTabSheet1->Refresh->hide();
-    StatusBar1->setPanelText(0, QStringLiteral("Тишина!!!  идет сканирование"));
+void MainWindow::scan(const QString& path) {
+    scanPage->rereadButton->hide();
+    statusStrip->setPanelText(0, QStringLiteral("Тишина!!!  идет сканирование"));
     QCoreApplication::processEvents();
-    dxTabSheet2->sbExport->show();
-    dxPC->setTabVisible(1, true);
+    exportPage->exportButton->show();
+    pages->setTabVisible(1, true);
 
     PosixDirectoryLister lister;
     QElapsedTimer sincePump;
@@ -281,8 +281,8 @@ void TForm1::FindFold(const QString& path) {
     FolderScan walk(
         lister, model_->list(),
         [this](const std::string& file) {
-            naming_.options = dxTabSheet1->namingOptions();
-            naming_.GetTag(file);
+            naming_.options = scanPage->namingOptions();
+            naming_.writeTrackLine(file);
         },
         [&] {
             if (sincePump.elapsed() < kPumpIntervalMs) return;
@@ -291,23 +291,23 @@ void TForm1::FindFold(const QString& path) {
             sincePump.restart();
         });
     activeScan_ = &walk;
-    if (!closeAfterScan_) walk.FindFold(QFile::encodeName(path).toStdString());
+    if (!closeAfterScan_) walk.scan(QFile::encodeName(path).toStdString());
     activeScan_ = nullptr;
 
     model_->publishAppended();
-    dxTabSheet1->Memo1->show();
-    StatusBar1->setPanelText(0, QStringLiteral("Готово."));
-    delegate_->setExtent(horizontalExtent(model_->list(), dxTabSheet1->Memo1->font()));
-    dxTabSheet1->Memo1->doItemsLayout();
+    scanPage->catalogueView->show();
+    statusStrip->setPanelText(0, QStringLiteral("Готово."));
+    delegate_->setExtent(horizontalExtent(model_->list(), scanPage->catalogueView->font()));
+    scanPage->catalogueView->doItemsLayout();
     if (closeAfterScan_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
-void TForm1::TrackBar1Change() {
-    const int p = dxTabSheet2->TrackBar1->value();
+void MainWindow::applyOpacity() {
+    const int p = exportPage->opacitySlider->value();
     setWindowOpacity(p / 255.0);
-    StatusBar1->setPanelText(1, p == 255 ? QString() : QString::number(p));
+    statusStrip->setPanelText(1, p == 255 ? QString() : QString::number(p));
 }
 
-void TForm1::sbHelpClick() { Form2->showOver(this, Timer1); }
+void MainWindow::showHelp() { helpWindow->showOver(this, bannerTimer); }
 
 }  // namespace sorvanto

@@ -29,7 +29,7 @@ class HintTracker;
 class InfoPanel;
 class KeyPreview;
 class ListColours;
-class TForm2;
+class HelpWindow;
 class ListParts;
 
 struct StartupOptions {
@@ -42,18 +42,18 @@ struct StartupOptions {
     UiServices services;   // empty members are filled with the desktop's own
 };
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(StartupOptions options, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(StartupOptions options, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Commands, each also reachable by its key.
-    void sbOpenClick();
-    void Label1Click();
-    void FormKeyDown(Key key, Modifiers modifiers);
-    void TrackBar1Change();
-    void sbHelpClick();
+    void openFolder();
+    void rescan();
+    void handleKey(Key key, Modifiers modifiers);
+    void applyOpacity();
+    void showHelp();
 
     // Whether a scan runs: exactly while the list is hidden.
     bool scanRunning() const;
@@ -72,12 +72,12 @@ public:
     WriterKind writerKind() const { return writerKind_; }
     InfoPanel* infoPanel() const { return info_; }
 
-    QTabWidget* dxPC;
-    ScanPage* dxTabSheet1;
-    ExportPage* dxTabSheet2;
-    StatusStrip* StatusBar1;
-    QTimer* Timer1;
-    TForm2* Form2 = nullptr;
+    QTabWidget* pages;
+    ScanPage* scanPage;
+    ExportPage* exportPage;
+    StatusStrip* statusStrip;
+    QTimer* bannerTimer;
+    HelpWindow* helpWindow = nullptr;
 
 Q_SIGNALS:
     // A command reached by a key that belongs to the editing, export or help parts.
@@ -87,9 +87,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormClose();
-    void FindFold(const QString& path);
+    void buildWindow();
+    void finishClose();
+    void scan(const QString& path);
     void setupList();
     void setupExport();
     void loadSettings();

@@ -25,35 +25,35 @@ struct HelpWindowOptions {
     std::function<QString(const QString& name)> locate;
 };
 
-class TForm2 : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
     // Loads the help text at once, as the program has always done at start.
-    explicit TForm2(HelpWindowOptions options, QWidget* parent = nullptr);
+    explicit HelpWindow(HelpWindowOptions options, QWidget* parent = nullptr);
 
     // The main window's help command: the banner rests while the help window
     // is open over the centre of mainWindow; the main window takes no input
     // until it closes.
     void showOver(QWidget* mainWindow, QTimer* bannerTimer);
 
-    void FormCreate();  // the help text, also the "Help" button
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void FormKeyDown();
-    void GroupBox1Click();
-    void lDaleeMouseMove();
-    void tHelpTimer();
+    void showHelpText();  // the help text, also the "Help" button
+    void showHistory();
+    void showAbout();
+    void closeOnKey();
+    void closeFromSignature();
+    void recolourFromPosition();
+    void moveSignature();
 
     // The signature's horizontal step in pixels, +2 or -2.
     int signatureStep() const { return signatureStep_; }
 
-    QGroupBox* GroupBox1;
-    QPlainTextEdit* Memo1;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
-    QToolButton* SpeedButton3;
-    QLabel* lDalee;
-    QTimer* tHelp;
+    QGroupBox* helpFrame;
+    QPlainTextEdit* textView;
+    QToolButton* helpTextButton;
+    QToolButton* historyButton;
+    QToolButton* aboutButton;
+    QLabel* signatureLabel;
+    QTimer* signatureTimer;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
