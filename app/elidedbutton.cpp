@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A flat button that shows a long caption shortened in the middle.
-#include "elidedbutton.h"
+#include "app/elidedbutton.h"
 
 #include <QStyleOptionToolButton>
 #include <QStylePainter>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export page's commands and the window's side of an export run.
-#include "exportcontroller.h"
+#include "app/exportcontroller.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "fontsamplebutton.h"
-#include "mainwindow.h"
+#include "app/fontsamplebutton.h"
+#include "app/mainwindow.h"
 #include "view/cataloguemodel.h"
 
 namespace sorvanto {

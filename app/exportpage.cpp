@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export page.
-#include "exportpage.h"
+#include "app/exportpage.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "fontsamplebutton.h"
+#include "app/fontsamplebutton.h"
 #include "view/colourbox.h"
 #include "view/colourswatch.h"
 

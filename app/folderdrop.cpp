@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a scan by dropping a folder onto the catalogue list.
-#include "folderdrop.h"
+#include "app/folderdrop.h"
 
 #include <QDropEvent>
 #include <QListView>
@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "elidedbutton.h"
-#include "mainwindow.h"
+#include "app/elidedbutton.h"
+#include "app/mainwindow.h"
 
 namespace sorvanto {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A flat button that draws its caption in one of the export fonts.
-#include "fontsamplebutton.h"
+#include "app/fontsamplebutton.h"
 
 namespace sorvanto {
 

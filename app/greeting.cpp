@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the list says before the first scan of a new version.
-#include "greeting.h"
+#include "app/greeting.h"
 
 namespace sorvanto {
 

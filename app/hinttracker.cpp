@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the hint of the control under the mouse into the status bar.
-#include "hinttracker.h"
+#include "app/hinttracker.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lets the main window see every key press first.
-#include "keypreview.h"
+#include "app/keypreview.h"
 
 #include <QKeyEvent>
 #include <QWidget>

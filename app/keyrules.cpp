@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which command a key press runs in the main window.
-#include "keyrules.h"
+#include "app/keyrules.h"
 
 namespace sorvanto {
 

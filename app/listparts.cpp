@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts that work on the catalogue list of the main window.
-#include "listparts.h"
+#include "app/listparts.h"
 
 #include <QGroupBox>
 
-#include "folderdrop.h"
-#include "mainwindow.h"
+#include "app/folderdrop.h"
+#include "app/mainwindow.h"
 #include "view/listcommands.h"
 #include "view/listeditor.h"
 

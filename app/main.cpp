@@ -2,39 +2,34 @@
 // Sorvanto: a printable catalogue of an MP3 collection.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
-#include "app/platform/datafiles.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
+#include "platform/userfolders.h"
 
 namespace {
 
-// Beside the executable in a portable copy (one whose folder is writable),
-// otherwise in the user's configuration folder; named after the executable.
-// Where the program may write its files: beside it in a portable copy,
-// otherwise the user's data folder.
-QString writableFolder(QStandardPaths::StandardLocation fallback) {
-    if (sorvanto::executableDirWritable()) return QCoreApplication::applicationDirPath();
-    const QString dir = QStandardPaths::writableLocation(fallback);
-    QDir().mkpath(dir);
-    return dir;
-}
-
-QString settingsPath() {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
-                         QStringLiteral(".ini");
-    return writableFolder(QStandardPaths::AppConfigLocation) + u'/' + name;
+QString madeFolder(const std::string& folder) {
+    const QString path = QFile::decodeName(folder.c_str());
+    QDir().mkpath(path);
+    return path;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Named after the executable, as the settings file always has been.
+    const std::string name =
+        QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
+            .toStdString();
     sorvanto::StartupOptions options;
-    options.settingsPath = settingsPath();
+    const std::string settings = sorvanto::settingsFilePath(name);
+    madeFolder(settings.substr(0, settings.rfind('/')));
+    options.settingsPath = QFile::decodeName(settings.c_str());
     options.fontPath = QCoreApplication::applicationDirPath() + QStringLiteral("/arbat-bo.TTF");
-    options.documentFolder = writableFolder(QStandardPaths::AppDataLocation);
+    options.documentFolder = madeFolder(sorvanto::documentFolder(name));
     sorvanto::MainWindow form(options);
     form.show();
     return app.exec();

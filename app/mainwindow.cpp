@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window.
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,20 +20,20 @@
 
 #include "catalogue/directorylister.h"
 #include "catalogue/folderscan.h"
-#include "app/platform/datafiles.h"
+#include "platform/datafiles.h"
 #include "help/infopanel.h"
 #include "help/helpwindow.h"
-#include "elidedbutton.h"
-#include "exportcontroller.h"
+#include "app/elidedbutton.h"
+#include "app/exportcontroller.h"
 #include "export/docxwriter.h"
-#include "fontsamplebutton.h"
-#include "greeting.h"
-#include "hinttracker.h"
-#include "keypreview.h"
-#include "listparts.h"
-#include "settingsbinding.h"
-#include "version.h"
-#include "wrappedtabbar.h"
+#include "app/fontsamplebutton.h"
+#include "app/greeting.h"
+#include "app/hinttracker.h"
+#include "app/keypreview.h"
+#include "app/listparts.h"
+#include "app/settingsbinding.h"
+#include "app/version.h"
+#include "app/wrappedtabbar.h"
 #include "view/cataloguedelegate.h"
 #include "view/cataloguemodel.h"
 #include "view/colourbox.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scanning page: where the scan starts, its naming options and the list.
-#include "scanpage.h"
+#include "app/scanpage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "elidedbutton.h"
+#include "app/elidedbutton.h"
 #include "view/colourvalue.h"
 
 namespace sorvanto {

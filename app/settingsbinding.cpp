@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of the main window: which key feeds which control, in order.
-#include "settingsbinding.h"
+#include "app/settingsbinding.h"
 
 #include <QComboBox>
 #include <QCheckBox>
@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStandardPaths>
 
-#include "elidedbutton.h"
-#include "fontsamplebutton.h"
-#include "mainwindow.h"
+#include "app/elidedbutton.h"
+#include "desktop/desktop.h"
+#include "app/fontsamplebutton.h"
+#include "app/mainwindow.h"
 #include "view/cataloguemodel.h"
 #include "view/colourswatch.h"
 
@@ -42,10 +42,6 @@ struct ColourKey {
 const ColourKey kColours[4] = {
     {"color1", clWindow}, {"color2", clSkyBlue}, {"color3", cl3DLight}, {"color4", clSilver}};
 
-QString defaultScanPath() {
-    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : music;
-}
 
 std::array<FontSampleButton*, 3> fontButtons(MainWindow& f) {
     return {f.exportPage->folderFontSample, f.exportPage->albumFontSample, f.exportPage->trackFontSample};
@@ -64,7 +60,7 @@ void SettingsBinding::load(const IniFile& ini) {
     const int width = ini.readInteger("SCR", "width", 400);
     form_.move(left, top);
     form_.resize(std::max(width, form_.minimumWidth()), std::max(height, form_.minimumHeight()));
-    scan->pathButton->setText(fromUtf8(ini.readString("sys", "path", utf8(defaultScanPath()))));
+    scan->pathButton->setText(fromUtf8(ini.readString("sys", "path", utf8(musicFolder()))));
 
     const auto buttons = fontButtons(form_);
     for (int i = 0; i < 3; ++i) {

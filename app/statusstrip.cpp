@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar of the main window.
-#include "statusstrip.h"
+#include "app/statusstrip.h"
 
 #include <QLabel>
 

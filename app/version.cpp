@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's version, compiled in from the build.
-#include "version.h"
+#include "app/version.h"
 
 namespace sorvanto {
 

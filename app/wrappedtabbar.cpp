@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tabs on the left edge whose captions wrap onto two lines.
-#include "wrappedtabbar.h"
+#include "app/wrappedtabbar.h"
 
 #include <QStyleOptionTab>
 #include <QStylePainter>

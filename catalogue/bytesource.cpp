@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random access to the bytes of a file, for the tag readers.
-#include "bytesource.h"
+#include "catalogue/bytesource.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

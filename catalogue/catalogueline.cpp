@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The format of one catalogue line: album lines, track lines and the path marker.
-#include "catalogueline.h"
+#include "catalogue/catalogueline.h"
 
 namespace sorvanto {
 

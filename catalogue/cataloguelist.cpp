@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue: one ordered list of byte-string lines.
-#include "cataloguelist.h"
+#include "catalogue/cataloguelist.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The directory-listing service the scan walks over.
-#include "directorylister.h"
+#include "catalogue/directorylister.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "fileaccess.h"
+#include "catalogue/fileaccess.h"
 
 namespace sorvanto {
 

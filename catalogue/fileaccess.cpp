@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files and folders by path on POSIX systems.
-#include "fileaccess.h"
+#include "catalogue/fileaccess.h"
 
 #include <fcntl.h>
 #include <limits.h>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The walk over a folder tree that turns it into album lines and file names.
-#include "folderscan.h"
+#include "catalogue/folderscan.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "catalogueline.h"
+#include "catalogue/catalogueline.h"
 
 namespace sorvanto {
 

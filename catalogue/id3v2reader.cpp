@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title and artist frames of an ID3v2 tag at the start of a file.
-#include "id3v2reader.h"
+#include "catalogue/id3v2reader.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
-#include "textutil.h"
+#include "catalogue/textutil.h"
 
 namespace sorvanto {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue as a plain text for a text editor.
-#include "plaintext.h"
+#include "catalogue/plaintext.h"
 
-#include "catalogueline.h"
+#include "catalogue/catalogueline.h"
 
 namespace sorvanto {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the title and artist of an MP3 file from its ID3 tags.
-#include "tagreader.h"
+#include "catalogue/tagreader.h"
 
 #include <string_view>
 
-#include "fileaccess.h"
-#include "id3v2reader.h"
-#include "textutil.h"
+#include "catalogue/fileaccess.h"
+#include "catalogue/id3v2reader.h"
+#include "catalogue/textutil.h"
 
 namespace sorvanto {
 

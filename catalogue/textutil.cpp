@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small text helpers shared by the naming rules, the tag readers and the line format.
-#include "textutil.h"
+#include "catalogue/textutil.h"
 
 #include <array>
 #include <cstdint>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a track is called in the catalogue.
-#include "tracknaming.h"
+#include "catalogue/tracknaming.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
-#include "catalogueline.h"
-#include "tagreader.h"
-#include "textutil.h"
+#include "catalogue/catalogueline.h"
+#include "catalogue/tagreader.h"
+#include "catalogue/textutil.h"
 
 namespace sorvanto {
 

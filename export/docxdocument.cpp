@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main part of a word-processing document with an insertion point.
-#include "docxdocument.h"
+#include "export/docxdocument.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A word-processing package made from a template.
-#include "docxpackage.h"
+#include "export/docxpackage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,8 +15,8 @@
 
 #include <pugixml.hpp>
 
-#include "export/atomicfile.h"
 #include "export/wordautomation.h"
+#include "platform/atomicfile.h"
 
 namespace sorvanto {
 
@@ -223,7 +223,8 @@ void DocxPackage::save(const std::string& path, std::string_view mainXml) const 
         package.append(buffer, static_cast<std::size_t>(n));
     zip_source_close(source);
     if (n < 0) throw AutomationError(failed + "zip");
-    if (!writeFileAtomically(path, package, error)) throw AutomationError(failed + error);
+    std::error_code reason;
+    if (!writeFileAtomically(path, package, reason)) throw AutomationError(failed + reason.message());
 }
 
 }  // namespace sorvanto

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document writer of this program.
-#include "docxwriter.h"
+#include "export/docxwriter.h"
 
 #include "export/docxdocument.h"
 #include "export/docxpackage.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the user chooses for an export.
-#include "exportoptions.h"
+#include "export/exportoptions.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One export run and the close command.
-#include "exportsession.h"
+#include "export/exportsession.h"
 
 #include "export/exportwriter.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Types the catalogue into a document.
-#include "exportwriter.h"
+#include "export/exportwriter.h"
 
 #include <algorithm>
 

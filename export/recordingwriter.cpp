@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A word processor that only writes down what it is asked.
-#include "recordingwriter.h"
+#include "export/recordingwriter.h"
 
 namespace sorvanto {
 

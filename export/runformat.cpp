@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The character formatting of text typed next.
-#include "runformat.h"
+#include "export/runformat.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An export without a window.
-#include "streamexportui.h"
+#include "export/streamexportui.h"
 
 #include <ostream>
 

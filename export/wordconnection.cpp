@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one connection to the word processor.
-#include "wordconnection.h"
+#include "export/wordconnection.h"
 
 #include "catalogue/textutil.h"
 

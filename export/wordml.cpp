@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // WordprocessingML names and property order.
-#include "wordml.h"
+#include "export/wordml.h"
 
 #include <algorithm>
 #include <array>

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/inifile.h"
-#include "app/settings/inisyntax.h"
+#include "settings/inifile.h"
+#include "settings/inisyntax.h"
 #include "fuzzsupport.h"
 
 using namespace sorvanto;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The banner's rules.
-#include "bannerstep.h"
+#include "help/bannerstep.h"
 
 namespace sorvanto {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help window's rules.
-#include "helpplacement.h"
+#include "help/helpplacement.h"
 
 namespace sorvanto {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one of the help texts shipped with the program.
-#include "helptext.h"
+#include "help/helptext.h"
 
 #include <QFile>
 
-#include "app/platform/datafiles.h"
+#include "platform/datafiles.h"
 #include "view/linetext.h"
 
 namespace sorvanto {

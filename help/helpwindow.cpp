@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help window.
-#include "helpwindow.h"
+#include "help/helpwindow.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "credits.h"
-#include "helpplacement.h"
-#include "helptext.h"
+#include "help/credits.h"
+#include "help/helpplacement.h"
+#include "help/helptext.h"
 #include "view/colourvalue.h"
 
 namespace sorvanto {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The info panel of the export page.
-#include "infopanel.h"
+#include "help/infopanel.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "colourdice.h"
-#include "credits.h"
+#include "help/colourdice.h"
+#include "help/credits.h"
 #include "view/colourvalue.h"
 
 namespace sorvanto {

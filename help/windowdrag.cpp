@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moves a window with the mouse.
-#include "windowdrag.h"
+#include "help/windowdrag.h"
 
 #include <QApplication>
 #include <QMouseEvent>

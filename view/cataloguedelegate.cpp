@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the rows of the catalogue list in the four colours.
-#include "cataloguedelegate.h"
+#include "view/cataloguedelegate.h"
 
 #include <QApplication>
 #include <QPainter>
 
 #include "catalogue/catalogueline.h"
-#include "cataloguemodel.h"
-#include "colourswatch.h"
+#include "view/cataloguemodel.h"
+#include "view/colourswatch.h"
 
 namespace sorvanto {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue list as an item model.
-#include "cataloguemodel.h"
+#include "view/cataloguemodel.h"
 
 #include <QByteArray>
 #include <algorithm>
 
-#include "linetext.h"
+#include "view/linetext.h"
 
 namespace sorvanto {
 

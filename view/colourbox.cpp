@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A colour drop-down: standard, extended and system colours and a custom one.
-#include "colourbox.h"
+#include "view/colourbox.h"
 
 #include <QColorDialog>
 #include <QPainter>

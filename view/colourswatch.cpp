@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small label that shows a colour and is at the same time its only store.
-#include "colourswatch.h"
+#include "view/colourswatch.h"
 
 #include <QMouseEvent>
 

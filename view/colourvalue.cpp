@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as the settings file and the export store them.
-#include "colourvalue.h"
+#include "view/colourvalue.h"
 
 #include <QApplication>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The font dialog of the export fonts, with a colour beside the font.
-#include "fontchooser.h"
+#include "view/fontchooser.h"
 
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "colourbox.h"
+#include "view/colourbox.h"
 
 namespace sorvanto {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Editing one catalogue line by hand.
-#include "lineediting.h"
+#include "view/lineediting.h"
 
 #include "catalogue/textutil.h"
 

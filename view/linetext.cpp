@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a catalogue line's bytes become text on screen.
-#include "linetext.h"
+#include "view/linetext.h"
 
 #include "catalogue/textutil.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the four list colours.
-#include "listcolours.h"
+#include "view/listcolours.h"
 
 #include <QEvent>
 
-#include "colourbox.h"
-#include "colourswatch.h"
+#include "view/colourbox.h"
+#include "view/colourswatch.h"
 
 namespace sorvanto {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue list's commands and their menu.
-#include "listcommands.h"
+#include "view/listcommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,11 +13,11 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/settings/atomicwrite.h"
+#include "platform/atomicfile.h"
 #include "catalogue/catalogueline.h"
 #include "catalogue/plaintext.h"
-#include "cataloguemodel.h"
-#include "rowselection.h"
+#include "view/cataloguemodel.h"
+#include "view/rowselection.h"
 
 namespace sorvanto {
 
@@ -152,10 +152,10 @@ QString ListCommands::textCopyPath() {
 void ListCommands::writeTextCopy() {
     if (model_->list().empty()) return;
     const QString path = textCopyPath();
-    std::string error;
-    if (!writeWholeFile(QFile::encodeName(path).toStdString(), textCopyOf(model_->list()),
-                        error)) {
-        services_.message(QString::fromStdString(error));
+    const std::string bytesPath = QFile::encodeName(path).toStdString();
+    std::error_code reason;
+    if (!writeFileAtomically(bytesPath, textCopyOf(model_->list()), reason)) {
+        services_.message(QString::fromStdString(writeFailureMessage(bytesPath, reason)));
         return;
     }
     services_.openUrl(QUrl::fromLocalFile(path));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Editing a line of the catalogue list in place, and the list's tooltip.
-#include "listeditor.h"
+#include "view/listeditor.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,9 +11,9 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "cataloguemodel.h"
-#include "colourswatch.h"
-#include "linetext.h"
+#include "view/cataloguemodel.h"
+#include "view/colourswatch.h"
+#include "view/linetext.h"
 
 namespace sorvanto {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scrollable width of the catalogue list.
-#include "listextent.h"
+#include "view/listextent.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue/textutil.h"
-#include "linetext.h"
+#include "view/linetext.h"
 
 namespace sorvanto {
 

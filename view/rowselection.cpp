@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and setting the selected rows of a list in whole ranges.
-#include "rowselection.h"
+#include "view/rowselection.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program meets the desktop.
-#include "uiservices.h"
+#include "view/uiservices.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "fontchooser.h"
+#include "desktop/desktop.h"
+#include "view/fontchooser.h"
 
 namespace sorvanto {
 
@@ -19,7 +19,7 @@ void showMessageBox(QWidget* parent, const QString& text) {
 UiServices UiServices::desktop(QWidget* parent) {
     UiServices s;
     s.message = [parent](const QString& text) { showMessageBox(parent, text); };
-    s.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    s.openUrl = openInDesktop;
     s.chooseFolder = [parent](const QString& title, const QString& start) {
         return QFileDialog::getExistingDirectory(parent, title, start);
     };

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "sorvanto-cli export": the catalogue of a folder as a document.
-#include "exportcommand.h"
+#include "cli/exportcommand.h"
 
 #include <optional>
 #include <ostream>
 
-#include "app/platform/datafiles.h"
+#include "platform/datafiles.h"
 #include "catalogue/textutil.h"
 #include "export/exportsession.h"
 #include "export/streamexportui.h"
-#include "scancommand.h"
+#include "cli/scancommand.h"
 
 namespace sorvanto::cli {
 

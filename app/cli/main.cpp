@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "exportcommand.h"
-#include "guisettings.h"
-#include "scancommand.h"
+#include "cli/exportcommand.h"
+#include "cli/guisettings.h"
+#include "cli/scancommand.h"
 
 namespace {
 

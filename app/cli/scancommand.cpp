@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "sorvanto-cli scan": the catalogue of a folder on standard output.
-#include "scancommand.h"
+#include "cli/scancommand.h"
 
 #include <cerrno>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "catalogue/catalogueline.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "view/cataloguedelegate.h"
 #include "view/cataloguemodel.h"
 #include "view/listextent.h"

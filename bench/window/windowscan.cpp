@@ -10,8 +10,8 @@
 
 #include <cstdio>
 
-#include "elidedbutton.h"
-#include "mainwindow.h"
+#include "app/elidedbutton.h"
+#include "app/mainwindow.h"
 #include "view/cataloguemodel.h"
 
 namespace {

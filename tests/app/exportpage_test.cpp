@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "catalogue/catalogueline.h"
-#include "exportcontroller.h"
-#include "fontsamplebutton.h"
+#include "app/exportcontroller.h"
+#include "app/fontsamplebutton.h"
 #include "view/cataloguemodel.h"
 #include "windowfixture.h"
 

@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "catalogue/catalogueline.h"
-#include "elidedbutton.h"
-#include "folderdrop.h"
-#include "listparts.h"
+#include "app/elidedbutton.h"
+#include "app/folderdrop.h"
+#include "app/listparts.h"
 #include "view/cataloguemodel.h"
 #include "view/listeditor.h"
 #include "windowfixture.h"

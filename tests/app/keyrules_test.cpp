@@ -2,8 +2,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "keypreview.h"
-#include "keyrules.h"
+#include "app/keypreview.h"
+#include "app/keyrules.h"
 
 namespace sorvanto {
 

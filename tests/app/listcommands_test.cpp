@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "catalogue/catalogueline.h"
-#include "elidedbutton.h"
-#include "listparts.h"
+#include "app/elidedbutton.h"
+#include "app/listparts.h"
 #include "view/cataloguemodel.h"
 #include "view/listcommands.h"
 #include "view/rowselection.h"

@@ -7,8 +7,8 @@
 #include <QToolTip>
 
 #include "catalogue/catalogueline.h"
-#include "elidedbutton.h"
-#include "listparts.h"
+#include "app/elidedbutton.h"
+#include "app/listparts.h"
 #include "view/cataloguemodel.h"
 #include "view/colourswatch.h"
 #include "view/listcommands.h"

@@ -16,8 +16,8 @@
 #include <QToolButton>
 
 #include "catalogue/catalogueline.h"
-#include "elidedbutton.h"
-#include "greeting.h"
+#include "app/elidedbutton.h"
+#include "app/greeting.h"
 #include "view/cataloguedelegate.h"
 #include "view/cataloguemodel.h"
 #include "windowfixture.h"

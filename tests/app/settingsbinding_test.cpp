@@ -8,8 +8,8 @@
 #include <QTest>
 #include <functional>
 
-#include "elidedbutton.h"
-#include "fontsamplebutton.h"
+#include "app/elidedbutton.h"
+#include "app/fontsamplebutton.h"
 #include "view/colourswatch.h"
 #include "windowfixture.h"
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "catalogue/catalogueline.h"
-#include "listparts.h"
+#include "app/listparts.h"
 #include "view/listcommands.h"
 #include "windowfixture.h"
 

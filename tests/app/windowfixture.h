@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "tempdir.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 namespace sorvanto::test {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scancommand.h"
+#include "cli/scancommand.h"
 
 #include <gtest/gtest.h>
 

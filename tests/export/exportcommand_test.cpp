@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exportcommand.h"
+#include "cli/exportcommand.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "docxfixture.h"
-#include "guisettings.h"
+#include "cli/guisettings.h"
 #include "tempdir.h"
 
 namespace sorvanto {

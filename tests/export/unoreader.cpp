@@ -14,8 +14,8 @@
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
-#include "export/unooffice.h"
-#include "export/unotext.h"
+#include "libreoffice/unooffice.h"
+#include "libreoffice/unotext.h"
 
 namespace sorvanto::test {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live export into a real LibreOffice Writer, without a window: each test
 // starts its own office on a profile of its own.
-#include "export/unowriter.h"
+#include "libreoffice/unowriter.h"
 
 #include <signal.h>
 
@@ -16,9 +16,9 @@
 #include "docxfixture.h"
 #include "export/docxwriter.h"
 #include "export/exportsession.h"
-#include "export/libreofficebackend.h"
-#include "export/unooffice.h"
-#include "exportcommand.h"
+#include "libreoffice/libreofficebackend.h"
+#include "libreoffice/unooffice.h"
+#include "cli/exportcommand.h"
 #include "fakeui.h"
 #include "tempdir.h"
 #include "unoreader.h"

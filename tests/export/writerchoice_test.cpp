@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/writerchoice.h"
+#include "libreoffice/writerchoice.h"
 
 #include <gtest/gtest.h>
 

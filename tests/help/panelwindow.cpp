@@ -2,7 +2,7 @@
 // A main window that keeps what it hands to the desktop.
 #include "panelwindow.h"
 
-#include "elidedbutton.h"
+#include "app/elidedbutton.h"
 #include "export/docxwriter.h"
 
 namespace sorvanto::test {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tempdir.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 namespace sorvanto::test {
 

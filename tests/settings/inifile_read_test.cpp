@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/settings/inifile.h"
+#include "settings/inifile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the title and artist of an MP3 file from its ID3 tags.
+#pragma once
+
+#include <string>
+
+#include "catalogue/bytesource.h"
+#include "catalogue/id3tag.h"
+
+namespace sorvanto {
+
+// Fills tag for the file at path. Mode 2 reads the ID3v2 tag first and the
+// ID3v1 block only when that gave neither title nor artist; any other mode
+// reads the ID3v1 block only. False when the file cannot be opened as a
+// regular file; the tag is then empty.
+bool readTag(const std::string& path, int mode, Id3Tag& tag);
+// The same over bytes already at hand.
+void readTagFrom(ByteSource& source, int mode, Id3Tag& tag);
+
+// The 128-byte block at the end of the file.
+void readId3v1(ByteSource& source, Id3Tag& tag);
+
+}  // namespace sorvanto

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How a track is called in the catalogue: from its file name or its tag,
+// shaped by the naming options.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/cataloguelist.h"
+#include "catalogue/id3tag.h"
+
+namespace sorvanto {
+
+enum NameSource { SourceFileName = 0, SourceId3v1 = 1, SourceId3v2 = 2 };
+
+struct NamingOptions {
+    int source = SourceFileName;  // the item index of the source list; -1 reads like ID3v1
+    bool artist = true;
+    bool title = true;
+    bool cutNumber = false;
+    int dashLimit = 4;  // N of cutLeadingNumber, 4 to 9
+};
+
+using TagReader = std::function<bool(const std::string& path, int mode, Id3Tag& tag)>;
+
+// The artist from a file name; shortens working to the text after its first
+// "-" when another "-" follows.
+std::string artistFromName(std::string& working);
+std::string titleFromName(std::string_view working);
+// Cuts a leading track number ("01 - ", "07 ", "[03] ", "3. "); n is the
+// furthest 1-based position the dash after the number may stand at.
+std::string cutLeadingNumber(std::string_view s, int n);
+
+// Whether the name ends in ".mp3", letters in any case.
+bool isMp3Name(std::string_view path);
+
+// The shown name of the file at path, or nullopt for a file that is no MP3.
+std::optional<std::string> trackName(const std::string& path, const NamingOptions& options,
+                                     const TagReader& reader);
+
+// Names files into the catalogue: appends their track lines during a scan, or
+// replaces the line at the re-read target.
+class TrackNaming {
+public:
+    explicit TrackNaming(CatalogueList& list, TagReader reader = {});
+
+    NamingOptions options;  // read at every call, so a change applies to the next file
+    int rereadTarget = -1;  // -1: append; otherwise the index of the line to replace
+
+    // Writes the track line of the file at path, or nothing for a non-MP3.
+    void writeTrackLine(const std::string& path);
+
+private:
+    CatalogueList& list_;
+    TagReader reader_;
+};
+
+}  // namespace sorvanto

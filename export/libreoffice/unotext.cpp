@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text between the program and UNO.
+#include "libreoffice/unotext.h"
+
+#include <osl/file.hxx>
+
+#include "catalogue/textutil.h"
+#include "export/wordautomation.h"
+
+namespace sorvanto {
+
+OUString toOUString(std::string_view text) {
+    const std::string utf8 = utf8OrCp1251(text);
+    return OUString(utf8.data(), static_cast<sal_Int32>(utf8.size()), RTL_TEXTENCODING_UTF8);
+}
+
+std::string fromOUString(const OUString& text) {
+    const OString utf8 = OUStringToOString(text, RTL_TEXTENCODING_UTF8);
+    return std::string(utf8.getStr(), static_cast<std::size_t>(utf8.getLength()));
+}
+
+OUString fileUrl(const std::string& path) {
+    OUString url;
+    if (osl::FileBase::getFileURLFromSystemPath(toOUString(path), url) != osl::FileBase::E_None)
+        throw AutomationError("Неверный путь: " + path);
+    return url;
+}
+
+}  // namespace sorvanto

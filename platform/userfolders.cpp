@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The folders the program writes to.
+#include "platform/userfolders.h"
+
+#include <cstdlib>
+
+#include "platform/datafiles.h"
+
+namespace sorvanto {
+
+namespace {
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    return withoutTrailingSlashes(home && home[0] ? home : "/");
+}
+
+// A relative value is no folder of the rules: it would depend on where the
+// program was started from.
+std::string xdgFolder(const char* variable, const char* belowHome) {
+    const char* value = std::getenv(variable);
+    if (value && value[0] == '/') return withoutTrailingSlashes(value);
+    const std::string home = homeFolder();
+    return (home == "/" ? "" : home) + belowHome;
+}
+
+}  // namespace
+
+std::string configHome() { return xdgFolder("XDG_CONFIG_HOME", "/.config"); }
+
+std::string dataHome() { return xdgFolder("XDG_DATA_HOME", "/.local/share"); }
+
+std::string settingsFilePath(const std::string& programName) {
+    const std::string folder =
+        executableDirWritable() ? executableDir() : configHome() + "/" + programName;
+    return folder + "/" + programName + ".ini";
+}
+
+std::string documentFolder(const std::string& programName) {
+    return executableDirWritable() ? executableDir() : dataHome() + "/" + programName;
+}
+
+}  // namespace sorvanto

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Paints the rows of the catalogue list in the four colours.
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <array>
+#include <string_view>
+
+#include "view/colourswatch.h"
+
+namespace sorvanto {
+
+// The colour of a row: album or track line, selected or not. Only an album
+// line stands apart; the greeting and blank lines take the track colours.
+ColourSlot rowColourSlot(std::string_view line, bool selected);
+
+class CatalogueDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // The swatches, in ColourSlot order, are read at every paint: they are
+    // where the colours live.
+    CatalogueDelegate(std::array<const ColourSwatch*, 4> swatches, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The scrollable width of every row, set after a scan from the longest line.
+    void setExtent(int width) { extent_ = width; }
+    int extent() const { return extent_; }
+
+private:
+    std::array<const ColourSwatch*, 4> swatches_;
+    int extent_ = 2;
+};
+
+}  // namespace sorvanto

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A small label that shows a colour and is at the same time its only store.
+#pragma once
+
+#include <QLabel>
+
+#include "view/colourvalue.h"
+
+namespace sorvanto {
+
+// The four colours of the list: album and track rows, each plain and selected.
+enum class ColourSlot { Album, SelectedAlbum, Track, SelectedTrack };
+
+class ColourSwatch : public QLabel {
+    Q_OBJECT
+public:
+    ColourSwatch(const QString& caption, ColourSlot slot, QWidget* parent = nullptr);
+
+    ColourSlot slot() const { return slot_; }
+
+    ColourValue colourValue() const { return value_; }
+    QColor colour() const { return toQColor(value_, palette()); }
+    void setColourValue(ColourValue value);
+    void setEmphasised(bool bold);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    ColourSlot slot_;
+    ColourValue value_ = clWindow;
+};
+
+}  // namespace sorvanto
