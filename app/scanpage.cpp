@@ -143,7 +143,7 @@ void ScanPage::buildOptions() {
 
 NamingOptions ScanPage::namingOptions() const {
     NamingOptions o;
-    o.source = nameSourceCombo->currentIndex();
+    o.source = static_cast<NameSource>(nameSourceCombo->currentIndex());
     o.artist = artistCheck->isChecked();
     o.title = titleCheck->isChecked();
     o.cutNumber = cutNumberCheck->isChecked();

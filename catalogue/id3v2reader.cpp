@@ -20,6 +20,24 @@ constexpr std::size_t kMaxTextFrame = 64 * 1024;
 // are needed; the first piece ends with the file's first 4 KiB.
 constexpr std::size_t kUnsyncPiece = 4096 - kHeaderSize;
 
+// Flags of the tag header (its sixth byte).
+constexpr unsigned char kTagUnsynchronised = 0x80;
+// An extended header follows the tag header (2.3 and 2.4); in 2.2 the same
+// bit marked a compression that was never defined.
+constexpr unsigned char kTagExtendedHeader = 0x40;
+
+// Format flags of a 2.3 frame (the second flag byte).
+constexpr unsigned char kV23Compressed = 0x80;
+constexpr unsigned char kV23Encrypted = 0x40;
+constexpr unsigned char kV23Grouped = 0x20;  // a group byte before the content
+
+// Format flags of a 2.4 frame (the second flag byte).
+constexpr unsigned char kV24Grouped = 0x40;  // a group byte before the content
+constexpr unsigned char kV24Compressed = 0x08;
+constexpr unsigned char kV24Encrypted = 0x04;
+constexpr unsigned char kV24Unsynchronised = 0x02;
+constexpr unsigned char kV24DataLength = 0x01;  // a 4-byte data length before the content
+
 std::uint32_t bigEndian(std::string_view b) {
     std::uint32_t v = 0;
     for (char c : b) v = (v << 8) | static_cast<unsigned char>(c);
@@ -30,7 +48,7 @@ std::optional<std::uint32_t> syncSafe(std::string_view b) {
     std::uint32_t v = 0;
     for (char c : b) {
         const auto u = static_cast<unsigned char>(c);
-        if (u & 0x80) return std::nullopt;
+        if (u & 0x80) return std::nullopt;  // every byte of a sync-safe number keeps its top bit clear
         v = (v << 7) | u;
     }
     return v;
@@ -160,14 +178,14 @@ std::optional<std::string> frameContent(const Layout& layout, std::string_view h
     const auto format = static_cast<unsigned char>(header[9]);
     std::size_t skip = 0;
     if (layout.major == 3) {
-        if (format & 0xC0) return std::nullopt;
-        if (format & 0x20) skip = 1;
+        if (format & (kV23Compressed | kV23Encrypted)) return std::nullopt;
+        if (format & kV23Grouped) skip = 1;
     } else {
-        if (format & 0x0C) return std::nullopt;
+        if (format & (kV24Compressed | kV24Encrypted)) return std::nullopt;
         // Unsynchronisation covers the group byte and the data length too.
-        if ((format & 0x02) || layout.tagUnsync) content = withoutUnsync(content);
-        if (format & 0x40) skip += 1;
-        if (format & 0x01) skip += 4;
+        if ((format & kV24Unsynchronised) || layout.tagUnsync) content = withoutUnsync(content);
+        if (format & kV24Grouped) skip += 1;
+        if (format & kV24DataLength) skip += 4;
     }
     if (skip > content.size()) return std::string{};
     content.erase(0, skip);
@@ -177,7 +195,7 @@ std::optional<std::string> frameContent(const Layout& layout, std::string_view h
 // Where the first frame starts, after the extended header; nullopt when the
 // extended header cannot be read.
 std::optional<std::uint64_t> firstFrame(TagBody& body, int major, unsigned char flags) {
-    if (major < 3 || !(flags & 0x40)) return 0;
+    if (major < 3 || !(flags & kTagExtendedHeader)) return 0;
     const std::string ext = body.read(0, 4);
     if (ext.size() < 4) return std::nullopt;
     // 2.3 counts the extended header without its size field, 2.4 with it.
@@ -222,9 +240,9 @@ void readId3v2(ByteSource& source, Id3Tag& tag) {
     const std::optional<std::uint32_t> declared = syncSafe(std::string_view(header).substr(6, 4));
     if (!declared) return;
     // ID3v2.2 defined a compression flag without ever defining the compression.
-    if (major == 2 && (flags & 0x40)) return;
+    if (major == 2 && (flags & kTagExtendedHeader)) return;
 
-    const bool unsync = flags & 0x80;
+    const bool unsync = flags & kTagUnsynchronised;
     const Layout layout = major == 2 ? Layout{2, 3, 6, "TT2", "TP1", false}
                                      : Layout{major, 4, 10, "TIT2", "TPE1", major == 4 && unsync};
     // Never beyond the file, whatever the header claims.

@@ -38,13 +38,13 @@ void readId3v1(ByteSource& source, Id3Tag& tag) {
     tag.comment = v1Field(block, 97, 30);
 }
 
-void readTagFrom(ByteSource& source, int mode, Id3Tag& tag) {
+void readTagFrom(ByteSource& source, TagReadMode mode, Id3Tag& tag) {
     tag = Id3Tag{};
-    if (mode == 2) readId3v2(source, tag);
+    if (mode == TagReadMode::Id3v2ThenId3v1) readId3v2(source, tag);
     if (tag.title.empty() && tag.artist.empty()) readId3v1(source, tag);
 }
 
-bool readTag(const std::string& path, int mode, Id3Tag& tag) {
+bool readTag(const std::string& path, TagReadMode mode, Id3Tag& tag) {
     tag = Id3Tag{};
     // The size the opening learnt goes to the reader rather than being asked
     // for again: one system call less on every file of a scan.

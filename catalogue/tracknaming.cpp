@@ -116,8 +116,10 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
     std::string result;
 
     Id3Tag tag;
-    if (options.source != SourceFileName &&
-        (reader ? reader(path, options.source, tag) : readTag(path, options.source, tag))) {
+    const TagReadMode mode = options.source == NameSource::Id3v2 ? TagReadMode::Id3v2ThenId3v1
+                                                                  : TagReadMode::Id3v1;
+    if (options.source != NameSource::FileName &&
+        (reader ? reader(path, mode, tag) : readTag(path, mode, tag))) {
         std::string working(baseName);
         std::string artist;
         if (options.artist) {

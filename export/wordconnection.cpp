@@ -42,12 +42,12 @@ void WordConnection::startWord() {
         wordApp_->setVisible(true);
     } catch (const std::exception& e) {
         failureDetail_ = e.what();
-        fatalStop(1, kNotInstalled);
+        fatalStop(FatalStop::WordUnavailable, kNotInstalled);
     }
     if (backend_.lowestMajorVersion <= 0) return;
     // A version text without digits says nothing usable: it fails the test.
     if (leadingVersionNumber(trimmed(wordVersion())) < backend_.lowestMajorVersion)
-        fatalStop(1, kTooOld);
+        fatalStop(FatalStop::WordUnavailable, kTooOld);
 }
 
 std::string WordConnection::wordVersion() {
@@ -59,14 +59,13 @@ void WordConnection::newDocument(const std::string& templatePath) {
         word().documentsAdd(templatePath);
     } catch (const std::exception& e) {
         failureDetail_ = e.what();
-        fatalStop(2, kTemplateNotFound);
+        fatalStop(FatalStop::TemplateUnusable, kTemplateNotFound);
     }
 }
 
-void WordConnection::fatalStop(int kind, const std::string& message) {
+void WordConnection::fatalStop(FatalStop kind, const std::string& message) {
     ui_.showMessage(message);
-    if (kind != 1 && kind != 2) return;
-    ui_.showMessage(kCannotGoOn + std::to_string(kind) + " " + message);
+    ui_.showMessage(kCannotGoOn + std::to_string(static_cast<int>(kind)) + " " + message);
     throw ExportAbandoned(message);
 }
 

@@ -40,15 +40,15 @@ void checkTag(const Id3Tag& tag) {
 
 // Every naming choice over the tag gives a track line that splits back into
 // the path it was made for.
-void checkNaming(const Id3Tag& tag, int mode) {
+void checkNaming(const Id3Tag& tag, NameSource source) {
     static const std::string path = "/music/Some Artist/01 - Some Title.mp3";
-    const TagReader reader = [&](const std::string&, int, Id3Tag& out) {
+    const TagReader reader = [&](const std::string&, TagReadMode, Id3Tag& out) {
         out = tag;
         return true;
     };
     for (int choice = 0; choice < 6; ++choice) {
         NamingOptions options;
-        options.source = mode;
+        options.source = source;
         options.artist = choice % 3 != 1;
         options.title = choice % 3 != 2;
         options.cutNumber = choice >= 3;
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzz::MemoryFile file;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     file.assign(bytes);
-    for (int mode : {SourceId3v1, SourceId3v2}) {
+    for (TagReadMode mode : {TagReadMode::Id3v1, TagReadMode::Id3v2ThenId3v1}) {
         MemoryByteSource memory(bytes);
         Id3Tag fromMemory;
         readTagFrom(memory, mode, fromMemory);
@@ -78,11 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(readTag(file.path(), mode, fromFile), "a regular file could not be read");
         require(sameTag(fromMemory, fromFile), "file and memory readings differ");
 
-        if (mode == SourceId3v1) {
+        if (mode == TagReadMode::Id3v1) {
             Id3Tag v1Only;
             MemoryByteSource again(bytes);
             readId3v1(again, v1Only);
-            require(sameTag(fromMemory, v1Only), "mode 1 read more than the ID3v1 block");
+            require(sameTag(fromMemory, v1Only), "the ID3v1 mode read more than the ID3v1 block");
         } else {
             Id3Tag v2Only;
             MemoryByteSource again(bytes);
@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         "ID3v2 texts are not trimmed");
             }
         }
-        checkNaming(fromMemory, mode);
+        checkNaming(fromMemory,
+                    mode == TagReadMode::Id3v1 ? NameSource::Id3v1 : NameSource::Id3v2);
     }
     return 0;
 }

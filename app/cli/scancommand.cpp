@@ -92,9 +92,9 @@ bool takeNamingOption(const std::vector<std::string>& args, std::size_t& i, Nami
     }
     const std::string& value = args[++i];
     if (arg == "--source") {
-        if (value == "name") naming.source = SourceFileName;
-        else if (value == "v1") naming.source = SourceId3v1;
-        else if (value == "v2") naming.source = SourceId3v2;
+        if (value == "name") naming.source = NameSource::FileName;
+        else if (value == "v1") naming.source = NameSource::Id3v1;
+        else if (value == "v2") naming.source = NameSource::Id3v2;
         else error = "--source takes name, v1 or v2, not \"" + value + "\"";
         return true;
     }

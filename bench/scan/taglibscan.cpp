@@ -23,7 +23,7 @@ namespace {
 
 using sorvanto::Id3Tag;
 
-bool readWithTaglib(const std::string& path, int /*mode*/, Id3Tag& tag) {
+bool readWithTaglib(const std::string& path, sorvanto::TagReadMode /*mode*/, Id3Tag& tag) {
     TagLib::MPEG::File file(path.c_str(), false);
     if (!file.isOpen() || !file.isValid()) return false;
     if (TagLib::ID3v2::Tag* v2 = file.ID3v2Tag()) {
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     }
     std::ios::sync_with_stdio(false);
     sorvanto::NamingOptions options;
-    options.source = sorvanto::SourceId3v2;
+    options.source = sorvanto::NameSource::Id3v2;
     std::vector<std::string> lines;
     walk(argv[1], options, lines);
     for (const std::string& line : lines) {

@@ -46,7 +46,7 @@ int usage() {
 int main(int argc, char** argv) {
     int repeat = 20;
     sorvanto::NamingOptions options;
-    options.source = sorvanto::SourceId3v2;
+    options.source = sorvanto::NameSource::Id3v2;
     std::string tree;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -54,9 +54,9 @@ int main(int argc, char** argv) {
             repeat = std::atoi(argv[++i]);
         } else if (arg == "--source" && i + 1 < argc) {
             const std::string source = argv[++i];
-            options.source = source == "name" ? sorvanto::SourceFileName
-                             : source == "v1" ? sorvanto::SourceId3v1
-                                              : sorvanto::SourceId3v2;
+            options.source = source == "name" ? sorvanto::NameSource::FileName
+                             : source == "v1" ? sorvanto::NameSource::Id3v1
+                                              : sorvanto::NameSource::Id3v2;
         } else if (tree.empty() && !arg.starts_with("-")) {
             tree = arg;
         } else {

@@ -148,14 +148,14 @@ TEST(FolderScan, TreesDeeperThanThePathLimitAreWalkedWhole) {
     PosixDirectoryLister lister;
     CatalogueList list;
     TrackNaming naming(list);
-    naming.options.source = SourceId3v1;
+    naming.options.source = NameSource::Id3v1;
     FolderScan walk(lister, list, [&](const std::string& p) { naming.writeTrackLine(p); });
     ASSERT_TRUE(walk.scan(dir.path()));
     ASSERT_EQ(list.count(), 2201u);
     for (std::size_t i = 0; i < 2200; ++i) ASSERT_EQ(list.at(i), "\td") << i;
     EXPECT_EQ(list.at(2200), "Deep - Bottom" + kMark + leaf);
     Id3Tag tag;
-    EXPECT_TRUE(readTag(std::string(pathPart(list.at(2200))), SourceId3v1, tag));
+    EXPECT_TRUE(readTag(std::string(pathPart(list.at(2200))), TagReadMode::Id3v1, tag));
     EXPECT_EQ(tag.title, "Bottom");
 }
 

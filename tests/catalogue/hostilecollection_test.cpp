@@ -30,7 +30,7 @@ std::unique_ptr<test::TempDir> treeFolder() {
 
 // The tree is built once (ten thousand files and five thousand levels) and
 // scanned from file names and from tags.
-class HostileCollection : public testing::TestWithParam<int> {
+class HostileCollection : public testing::TestWithParam<NameSource> {
 protected:
     static void SetUpTestSuite() {
         dir_ = treeFolder();
@@ -51,7 +51,7 @@ protected:
     }
 
     const std::map<std::string, std::string>& expectedNames() const {
-        return GetParam() == SourceFileName ? tree_->byFileName : tree_->byTag;
+        return GetParam() == NameSource::FileName ? tree_->byFileName : tree_->byTag;
     }
 
     static std::unique_ptr<test::TempDir> dir_;
@@ -114,9 +114,9 @@ TEST_P(HostileCollection, EveryPathNamesItsFileExactly) {
     EXPECT_EQ(unopenable, tree_->unopenable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, HostileCollection, testing::Values(SourceFileName, SourceId3v2),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == SourceFileName ? "FromFileNames" : "FromTags";
+INSTANTIATE_TEST_SUITE_P(Sources, HostileCollection, testing::Values(NameSource::FileName, NameSource::Id3v2),
+                         [](const testing::TestParamInfo<NameSource>& info) {
+                             return info.param == NameSource::FileName ? "FromFileNames" : "FromTags";
                          });
 
 // A file cut short or grown after it was opened, while its tag is read:
@@ -135,7 +135,7 @@ TEST(HostileFile, ATagReadWhileTheFileChangesGivesNoInventedText) {
         ASSERT_EQ(::truncate(path.c_str(), size), 0);
         FileByteSource source(fd, opened);
         Id3Tag read;
-        readTagFrom(source, SourceId3v2, read);
+        readTagFrom(source, TagReadMode::Id3v2ThenId3v1, read);
         closeFile(fd);
         EXPECT_TRUE(std::string("Long title").starts_with(read.title)) << size << read.title;
         EXPECT_TRUE(std::string("Artist").starts_with(read.artist)) << size << read.artist;

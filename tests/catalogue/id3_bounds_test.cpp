@@ -45,7 +45,7 @@ TEST(Id3Bounds, HugeDeclaredTagReadsNoMoreThanTheFile) {
             SCOPED_TRACE(testing::Message() << "version " << major << ", flags " << int{flags});
             test::RecordingSource source(hugeTag(major, flags));
             Id3Tag tag;
-            readTagFrom(source, 2, tag);
+            readTagFrom(source, TagReadMode::Id3v2ThenId3v1, tag);
             EXPECT_EQ(tag.title, "Tune");
             EXPECT_FALSE(source.askedPastEnd());
             EXPECT_LE(source.requestedBytes(), source.size());
@@ -62,7 +62,7 @@ TEST(Id3Bounds, FrameClaimingMoreThanTheFileIsReadToTheEndOnly) {
     // clang-format on
     test::RecordingSource source(bytes);
     Id3Tag tag;
-    readTagFrom(source, 2, tag);
+    readTagFrom(source, TagReadMode::Id3v2ThenId3v1, tag);
     EXPECT_EQ(tag.title, "Tune");
     EXPECT_FALSE(source.askedPastEnd());
     EXPECT_LE(source.requestedBytes(), source.size());
@@ -76,7 +76,7 @@ TEST(Id3Bounds, UnsynchronisedTagIsDecodedOnlyAsFarAsTheTextFrames) {
     body.resize(body.size() + 200'000, '\xFF');
     test::RecordingSource source(v2Tag(3, 0x80, body) + audio());
     Id3Tag tag;
-    readTagFrom(source, 2, tag);
+    readTagFrom(source, TagReadMode::Id3v2ThenId3v1, tag);
     EXPECT_EQ(tag.title, "Tune");
     EXPECT_EQ(tag.artist, "Band");
     EXPECT_LE(source.requestedBytes(), 4096u);
@@ -91,7 +91,7 @@ void expectPictureUnread(const std::string& fixture, bool syncSafeSizes) {
         size = (size << (syncSafeSizes ? 7 : 8)) | static_cast<unsigned char>(bytes[i]);
     test::RecordingSource source(bytes);
     Id3Tag tag;
-    readTagFrom(source, 2, tag);
+    readTagFrom(source, TagReadMode::Id3v2ThenId3v1, tag);
     EXPECT_FALSE(tag.title.empty()) << fixture;
     EXPECT_FALSE(tag.artist.empty()) << fixture;
     EXPECT_FALSE(source.touched(20, 20 + size)) << fixture;
@@ -122,7 +122,7 @@ std::string richTag(int major) {
 
 // Whatever the damage, the texts are UTF-8 without NUL and no read leaves the file.
 void expectSound(test::RecordingSource& source, const char* what, std::size_t at) {
-    for (int mode : {1, 2}) {
+    for (TagReadMode mode : {TagReadMode::Id3v1, TagReadMode::Id3v2ThenId3v1}) {
         Id3Tag tag;
         readTagFrom(source, mode, tag);
         for (const std::string* text :
@@ -160,7 +160,7 @@ TEST(Id3Bounds, FileDeliveringLessThanItsSizeIsSafe) {
         for (std::size_t n = 0; n <= whole.size(); ++n) {
             test::RecordingSource source(whole.substr(0, n), whole.size());
             Id3Tag tag;
-            readTagFrom(source, 2, tag);
+            readTagFrom(source, TagReadMode::Id3v2ThenId3v1, tag);
             if (n == whole.size()) {
                 EXPECT_EQ(tag.title, "Tune");
             }

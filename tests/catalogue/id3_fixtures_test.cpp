@@ -23,13 +23,13 @@ std::string fixture(const std::string& name) {
 
 struct FixtureCase {
     const char* file;
-    int mode;
+    TagReadMode mode;
     const char* title;
     const char* artist;
 };
 
 void PrintTo(const FixtureCase& c, std::ostream* os) {
-    *os << c.file << " mode " << c.mode;
+    *os << c.file << (c.mode == TagReadMode::Id3v1 ? " ID3v1" : " ID3v2");
 }
 
 class Fixtures : public ::testing::TestWithParam<FixtureCase> {};
@@ -45,36 +45,35 @@ TEST_P(Fixtures, TitleAndArtist) {
 INSTANTIATE_TEST_SUITE_P(
     RealTaggers, Fixtures,
     ::testing::Values(
-        FixtureCase{"no_tag.mp3", 2, "", ""},
-        FixtureCase{"v23_latin1_id3lib.mp3", 2, "Morning Song", "The Band"},
-        FixtureCase{"v23_latin1_id3lib.mp3", 1, "", ""},
-        FixtureCase{"v23_cp1251_id3lib.mp3", 2, "Песня", "Кино"},
-        FixtureCase{"v23_utf16_artist_title.mp3", 2, "Звезда по имени Солнце", "Кино"},
-        FixtureCase{"v23_lame_utf16.mp3", 2, "Перемен", "Кино"},
-        FixtureCase{"v24_utf8_artist_title.mp3", 2, "Группа крови", "Кино"},
-        FixtureCase{"v24_utf8_artist_title.mp3", 1, "", ""},
-        FixtureCase{"v24_utf16be_artist_title.mp3", 2, "Кукушка", "Кино"},
-        FixtureCase{"v24_multiple_values.mp3", 2, "Первая", "Аквариум"},
-        FixtureCase{"v23_big_picture_before_text.mp3", 2, "After the picture", "Cover Band"},
-        FixtureCase{"v24_picture_before_text.mp3", 2, "После картинки", "Кино"},
-        FixtureCase{"v1_only_cp1251.mp3", 1, "Восьмиклассница", "Кино"},
-        FixtureCase{"v1_only_cp1251.mp3", 2, "Восьмиклассница", "Кино"},
-        FixtureCase{"both_v1_and_v2.mp3", 1, "V1 Title", "V1 Artist"},
-        FixtureCase{"both_v1_and_v2.mp3", -1, "V1 Title", "V1 Artist"},
-        FixtureCase{"both_v1_and_v2.mp3", 2, "V2 Title", "V2 Artist"},
-        FixtureCase{"v23_title_only_with_v1.mp3", 1, "V1 Title", "V1 Artist"},
-        FixtureCase{"v23_title_only_with_v1.mp3", 2, "V2 Title", ""},
-        FixtureCase{"v24_album_only_with_v1.mp3", 2, "V1 Title", "V1 Artist"}),
+        FixtureCase{"no_tag.mp3", TagReadMode::Id3v2ThenId3v1, "", ""},
+        FixtureCase{"v23_latin1_id3lib.mp3", TagReadMode::Id3v2ThenId3v1, "Morning Song", "The Band"},
+        FixtureCase{"v23_latin1_id3lib.mp3", TagReadMode::Id3v1, "", ""},
+        FixtureCase{"v23_cp1251_id3lib.mp3", TagReadMode::Id3v2ThenId3v1, "Песня", "Кино"},
+        FixtureCase{"v23_utf16_artist_title.mp3", TagReadMode::Id3v2ThenId3v1, "Звезда по имени Солнце", "Кино"},
+        FixtureCase{"v23_lame_utf16.mp3", TagReadMode::Id3v2ThenId3v1, "Перемен", "Кино"},
+        FixtureCase{"v24_utf8_artist_title.mp3", TagReadMode::Id3v2ThenId3v1, "Группа крови", "Кино"},
+        FixtureCase{"v24_utf8_artist_title.mp3", TagReadMode::Id3v1, "", ""},
+        FixtureCase{"v24_utf16be_artist_title.mp3", TagReadMode::Id3v2ThenId3v1, "Кукушка", "Кино"},
+        FixtureCase{"v24_multiple_values.mp3", TagReadMode::Id3v2ThenId3v1, "Первая", "Аквариум"},
+        FixtureCase{"v23_big_picture_before_text.mp3", TagReadMode::Id3v2ThenId3v1, "After the picture", "Cover Band"},
+        FixtureCase{"v24_picture_before_text.mp3", TagReadMode::Id3v2ThenId3v1, "После картинки", "Кино"},
+        FixtureCase{"v1_only_cp1251.mp3", TagReadMode::Id3v1, "Восьмиклассница", "Кино"},
+        FixtureCase{"v1_only_cp1251.mp3", TagReadMode::Id3v2ThenId3v1, "Восьмиклассница", "Кино"},
+        FixtureCase{"both_v1_and_v2.mp3", TagReadMode::Id3v1, "V1 Title", "V1 Artist"},
+        FixtureCase{"both_v1_and_v2.mp3", TagReadMode::Id3v2ThenId3v1, "V2 Title", "V2 Artist"},
+        FixtureCase{"v23_title_only_with_v1.mp3", TagReadMode::Id3v1, "V1 Title", "V1 Artist"},
+        FixtureCase{"v23_title_only_with_v1.mp3", TagReadMode::Id3v2ThenId3v1, "V2 Title", ""},
+        FixtureCase{"v24_album_only_with_v1.mp3", TagReadMode::Id3v2ThenId3v1, "V1 Title", "V1 Artist"}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) {
         std::string name = info.param.file;
-        name = name.substr(0, name.find('.')) + "_mode" +
-               (info.param.mode < 0 ? "_none" : std::to_string(info.param.mode));
+        name = name.substr(0, name.find('.')) +
+               (info.param.mode == TagReadMode::Id3v1 ? "_Id3v1" : "_Id3v2");
         return name;
     });
 
 TEST(Fixtures, Id3v1FieldsBesideTitleAndArtist) {
     Id3Tag tag;
-    ASSERT_TRUE(readTag(fixture("v1_only_cp1251.mp3"), 1, tag));
+    ASSERT_TRUE(readTag(fixture("v1_only_cp1251.mp3"), TagReadMode::Id3v1, tag));
     EXPECT_EQ(tag.v1Header, "TAG");
     EXPECT_EQ(tag.album, "Начальник Камчатки");
     EXPECT_EQ(tag.year, "1984");
@@ -88,7 +87,7 @@ TEST(ReadTagByPath, NoRegularFileFails) {
     for (const std::string& path :
          {dir.path() + "/missing.mp3", plain + "/inside.mp3", dir.mkdir("x.mp3")}) {
         Id3Tag tag{"old", "old", "old", "old", "old", "old"};
-        EXPECT_FALSE(readTag(path, 2, tag)) << path;
+        EXPECT_FALSE(readTag(path, TagReadMode::Id3v2ThenId3v1, tag)) << path;
         EXPECT_EQ(tag.v1Header, "") << path;
         EXPECT_EQ(tag.title, "") << path;
         EXPECT_EQ(tag.artist, "") << path;
@@ -101,7 +100,7 @@ TEST(ReadTagByPath, FifoFailsWithoutWaitingForAWriter) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto reading = std::async(std::launch::async, [&] {
         Id3Tag tag;
-        return readTag(fifo, 2, tag);
+        return readTag(fifo, TagReadMode::Id3v2ThenId3v1, tag);
     });
     if (reading.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
         // Set the blocked reader free so that the test can end.
@@ -116,7 +115,7 @@ TEST(ReadTagByPath, EmptyAndTinyFilesAreReadWithoutTag) {
     test::TempDir dir;
     for (const char* bytes : {"", "ID3", "ID3\x03"}) {
         Id3Tag tag{"old", "old", "old", "old", "old", "old"};
-        EXPECT_TRUE(readTag(dir.write("tiny.mp3", bytes), 2, tag));
+        EXPECT_TRUE(readTag(dir.write("tiny.mp3", bytes), TagReadMode::Id3v2ThenId3v1, tag));
         EXPECT_EQ(tag.title, "");
         EXPECT_EQ(tag.artist, "");
     }

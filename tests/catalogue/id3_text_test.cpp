@@ -116,7 +116,7 @@ TEST(Id3v1, FullFieldsAndLowerCaseIdentifier) {
 struct ModeCase {
     const char* label;
     std::string bytes;
-    int mode;
+    TagReadMode mode;
     std::string title;
     std::string artist;
 };
@@ -143,10 +143,10 @@ TEST_P(Modes, TitleAndArtist) {
     EXPECT_FALSE(source.askedPastEnd());
 }
 
-TEST(Modes, Mode1ReadsTheLast128BytesOnly) {
+TEST(Modes, Id3v1ReadsTheLast128BytesOnly) {
     test::RecordingSource source(kV2 + audio() + kV1);
     Id3Tag tag;
-    readTagFrom(source, 1, tag);
+    readTagFrom(source, TagReadMode::Id3v1, tag);
     ASSERT_EQ(source.reads().size(), 1u);
     EXPECT_EQ(source.reads()[0].offset, source.size() - 128);
     EXPECT_EQ(source.reads()[0].length, 128u);
@@ -154,17 +154,15 @@ TEST(Modes, Mode1ReadsTheLast128BytesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     readTagFrom, Modes,
-    ::testing::Values(ModeCase{"mode1_ignores_v2", kV2 + audio() + kV1, 1, "Песня", "Кино"},
-                      ModeCase{"no_selection_acts_as_mode1", kV2 + audio() + kV1, -1, "Песня",
-                               "Кино"},
-                      ModeCase{"mode1_with_v2_only", kV2 + audio(), 1, "", ""},
-                      ModeCase{"mode2_prefers_v2", kV2 + audio() + kV1, 2, "Tune", "Band"},
-                      ModeCase{"mode2_v1_only", audio() + kV1, 2, "Песня", "Кино"},
-                      ModeCase{"exactly_one_v1_block", kV1, 1, "Песня", "Кино"},
-                      ModeCase{"shorter_than_128_bytes", kV1.substr(0, 127), 1, "", ""},
-                      ModeCase{"shorter_than_10_bytes", "ID3\x03\x00\x00\x00"s, 2, "", ""},
-                      ModeCase{"three_bytes", "ID3"s, 2, "", ""},
-                      ModeCase{"empty_file", ""s, 2, "", ""}),
+    ::testing::Values(ModeCase{"id3v1_ignores_v2", kV2 + audio() + kV1, TagReadMode::Id3v1, "Песня", "Кино"},
+                      ModeCase{"id3v1_with_v2_only", kV2 + audio(), TagReadMode::Id3v1, "", ""},
+                      ModeCase{"id3v2_preferred", kV2 + audio() + kV1, TagReadMode::Id3v2ThenId3v1, "Tune", "Band"},
+                      ModeCase{"id3v2_falls_back_to_v1", audio() + kV1, TagReadMode::Id3v2ThenId3v1, "Песня", "Кино"},
+                      ModeCase{"exactly_one_v1_block", kV1, TagReadMode::Id3v1, "Песня", "Кино"},
+                      ModeCase{"shorter_than_128_bytes", kV1.substr(0, 127), TagReadMode::Id3v1, "", ""},
+                      ModeCase{"shorter_than_10_bytes", "ID3\x03\x00\x00\x00"s, TagReadMode::Id3v2ThenId3v1, "", ""},
+                      ModeCase{"three_bytes", "ID3"s, TagReadMode::Id3v2ThenId3v1, "", ""},
+                      ModeCase{"empty_file", ""s, TagReadMode::Id3v2ThenId3v1, "", ""}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST_P(Id3v2Bytes, TitleAndArtistInMode2) {
     const V2Case& c = GetParam();
     test::RecordingSource source(c.bytes);
     Id3Tag tag;
-    readTagFrom(source, 2, tag);
+    readTagFrom(source, TagReadMode::Id3v2ThenId3v1, tag);
     EXPECT_EQ(tag.title, c.title);
     EXPECT_EQ(tag.artist, c.artist);
     EXPECT_FALSE(source.askedPastEnd());

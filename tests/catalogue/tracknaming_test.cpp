@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "catalogue/catalogueline.h"
 #include "tempdir.h"
@@ -15,7 +17,7 @@ namespace {
 struct FakeTags {
     std::map<std::string, Id3Tag> byName;
     TagReader reader() const {
-        return [this](const std::string& path, int, Id3Tag& tag) {
+        return [this](const std::string& path, TagReadMode, Id3Tag& tag) {
             tag = {};
             const auto it = byName.find(std::string(lastPathComponent(path)));
             if (it != byName.end()) tag = it->second;
@@ -26,7 +28,7 @@ struct FakeTags {
 
 struct NamingCase {
     const char* label;
-    int source;
+    NameSource source;
     bool artist;
     bool title;
     int cut;  // 0: no cut
@@ -57,30 +59,30 @@ TEST_P(WorkedExamples, NameInTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     TrackNaming, WorkedExamples,
     ::testing::Values(
-        NamingCase{"underscores", 0, true, true, 0, "Artist_-_Title.mp3", nullptr, nullptr, "Artist - Title"},
-        NamingCase{"dash_and_blanks", 0, true, true, 4, "01 - Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"dash_only", 0, true, true, 4, "01-Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"blank", 0, true, true, 4, "07 Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"bracket", 0, true, true, 4, "[03] Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"dot", 0, true, true, 4, "3. Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"three_digits_n4", 0, true, true, 4, "101 - Song.mp3", nullptr, nullptr, "101 - Song"},
-        NamingCase{"three_digits_n5", 0, true, true, 5, "101 - Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"number_at_end", 0, true, true, 4, "Track 5.mp3", nullptr, nullptr, "Track 5"},
-        NamingCase{"phone_number", 0, true, true, 4, "1-800 - Song.mp3", nullptr, nullptr, "800 - Song"},
-        NamingCase{"tag_both_v1", 1, true, true, 0, "x.mp3", "band", "tune", "Band - Tune"},
-        NamingCase{"tag_both_v2", 2, true, true, 0, "x.mp3", "band", "tune", "Band - Tune"},
-        NamingCase{"no_tag", 1, true, true, 0, "01 - Artist - Title.mp3", nullptr, nullptr, "Artist - Title"},
-        NamingCase{"tag_title_only", 2, true, true, 0, "01 - Artist - Title.mp3", nullptr, "tune", "Artist - Tune"},
-        NamingCase{"tag_artist_only", 1, true, true, 0, "01 - Artist - Title.mp3", "band", nullptr, "Band - Title"},
-        NamingCase{"four_parts", 2, true, true, 0, "A - B - C - D.mp3", nullptr, nullptr, "B - D"},
-        NamingCase{"no_dash", 1, true, true, 0, "Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"artist_only", 2, true, false, 0, "any.mp3", "band", "tune", "Band"},
-        NamingCase{"cyrillic_not_raised", 2, true, true, 0, "x.mp3", "ария", "tune", "ария - Tune"},
-        NamingCase{"title_only_option", 1, false, true, 0, "01 - Artist - Title.mp3", "band", nullptr, "Title"},
-        NamingCase{"tag_blanks_fall_back", 1, true, true, 0, "Song.mp3", "   ", " \t", "Song"},
-        NamingCase{"trailing_underscore", 0, true, true, 0, "Song_.mp3", nullptr, nullptr, "Song "},
-        NamingCase{"empty_base_name", 0, true, true, 4, ".mp3", nullptr, nullptr, ""},
-        NamingCase{"cut_after_tag", 2, true, true, 4, "x.mp3", "01", "Song", "Song"}),
+        NamingCase{"underscores", NameSource::FileName, true, true, 0, "Artist_-_Title.mp3", nullptr, nullptr, "Artist - Title"},
+        NamingCase{"dash_and_blanks", NameSource::FileName, true, true, 4, "01 - Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"dash_only", NameSource::FileName, true, true, 4, "01-Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"blank", NameSource::FileName, true, true, 4, "07 Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"bracket", NameSource::FileName, true, true, 4, "[03] Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"dot", NameSource::FileName, true, true, 4, "3. Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"three_digits_n4", NameSource::FileName, true, true, 4, "101 - Song.mp3", nullptr, nullptr, "101 - Song"},
+        NamingCase{"three_digits_n5", NameSource::FileName, true, true, 5, "101 - Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"number_at_end", NameSource::FileName, true, true, 4, "Track 5.mp3", nullptr, nullptr, "Track 5"},
+        NamingCase{"phone_number", NameSource::FileName, true, true, 4, "1-800 - Song.mp3", nullptr, nullptr, "800 - Song"},
+        NamingCase{"tag_both_v1", NameSource::Id3v1, true, true, 0, "x.mp3", "band", "tune", "Band - Tune"},
+        NamingCase{"tag_both_v2", NameSource::Id3v2, true, true, 0, "x.mp3", "band", "tune", "Band - Tune"},
+        NamingCase{"no_tag", NameSource::Id3v1, true, true, 0, "01 - Artist - Title.mp3", nullptr, nullptr, "Artist - Title"},
+        NamingCase{"tag_title_only", NameSource::Id3v2, true, true, 0, "01 - Artist - Title.mp3", nullptr, "tune", "Artist - Tune"},
+        NamingCase{"tag_artist_only", NameSource::Id3v1, true, true, 0, "01 - Artist - Title.mp3", "band", nullptr, "Band - Title"},
+        NamingCase{"four_parts", NameSource::Id3v2, true, true, 0, "A - B - C - D.mp3", nullptr, nullptr, "B - D"},
+        NamingCase{"no_dash", NameSource::Id3v1, true, true, 0, "Song.mp3", nullptr, nullptr, "Song"},
+        NamingCase{"artist_only", NameSource::Id3v2, true, false, 0, "any.mp3", "band", "tune", "Band"},
+        NamingCase{"cyrillic_not_raised", NameSource::Id3v2, true, true, 0, "x.mp3", "ария", "tune", "ария - Tune"},
+        NamingCase{"title_only_option", NameSource::Id3v1, false, true, 0, "01 - Artist - Title.mp3", "band", nullptr, "Title"},
+        NamingCase{"tag_blanks_fall_back", NameSource::Id3v1, true, true, 0, "Song.mp3", "   ", " \t", "Song"},
+        NamingCase{"trailing_underscore", NameSource::FileName, true, true, 0, "Song_.mp3", nullptr, nullptr, "Song "},
+        NamingCase{"empty_base_name", NameSource::FileName, true, true, 4, ".mp3", nullptr, nullptr, ""},
+        NamingCase{"cut_after_tag", NameSource::Id3v2, true, true, 4, "x.mp3", "01", "Song", "Song"}),
     [](const ::testing::TestParamInfo<NamingCase>& info) { return std::string(info.param.label); });
 
 struct CutCase {
@@ -166,9 +168,33 @@ TEST(TrackNaming, AFileThatCannotBeReadIsNamedByItsBaseName) {
     test::TempDir dir;
     NamingOptions options;
     options.cutNumber = true;
-    for (int source : {0, 1, 2}) {
+    for (NameSource source : {NameSource::FileName, NameSource::Id3v1, NameSource::Id3v2}) {
         options.source = source;
-        EXPECT_EQ(trackName(dir.path() + "/gone/02_-_Lost_Song.mp3", options, {}), "Lost Song") << source;
+        EXPECT_EQ(trackName(dir.path() + "/gone/02_-_Lost_Song.mp3", options, {}), "Lost Song")
+            << static_cast<int>(source);
+    }
+}
+
+// No item chosen in the source list (a settings file naming an unknown source)
+// reads the ID3v1 tag, as the ID3v1 item does.
+TEST(TrackNaming, EachSourceReadsTheTagsItNames) {
+    const std::pair<NameSource, std::optional<TagReadMode>> cases[] = {
+        {NameSource::FileName, std::nullopt},
+        {NameSource::Id3v1, TagReadMode::Id3v1},
+        {NameSource::Unselected, TagReadMode::Id3v1},
+        {NameSource::Id3v2, TagReadMode::Id3v2ThenId3v1}};
+    for (const auto& [source, expected] : cases) {
+        std::optional<TagReadMode> asked;
+        const TagReader reader = [&](const std::string&, TagReadMode mode, Id3Tag& tag) {
+            asked = mode;
+            tag = Id3Tag{"TAG", "Tune", "Band", "", "", ""};
+            return true;
+        };
+        NamingOptions options;
+        options.source = source;
+        const std::optional<std::string> name = trackName("/cd/01 - x.mp3", options, reader);
+        EXPECT_EQ(asked, expected) << static_cast<int>(source);
+        EXPECT_EQ(name, expected ? "Band - Tune" : "01 - x") << static_cast<int>(source);
     }
 }
 

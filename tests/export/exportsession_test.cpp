@@ -110,11 +110,6 @@ TEST_F(Session, UnusableWriterOrTemplateGivesTwoMessagesAndAbandonsOnlyTheExport
     }
 }
 
-TEST_F(Session, FatalStopOfAnotherKindShowsOneMessageAndReturns) {
-    make().connection().fatalStop(3, "note");
-    EXPECT_EQ(ui.messages(), std::vector<std::string>{"message: note"});
-}
-
 TEST_F(Session, MissingFirstBookmarkReportsTheErrorAndLeavesTheRunAbandoned) {
     failOn("Selection.GoTo(-1, \"cd1\")", "Закладка не существует.");
     ExportSession& s = make();

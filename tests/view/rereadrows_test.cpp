@@ -36,12 +36,12 @@ TEST_F(RereadRows, OnlyTrackLinesWithANameAreReplaced) {
 
 TEST_F(RereadRows, TargetIsResetWhenNamingFailsPartWay) {
     int calls = 0;
-    TrackNaming naming(list, [&](const std::string&, int, Id3Tag& tag) {
+    TrackNaming naming(list, [&](const std::string&, TagReadMode, Id3Tag& tag) {
         if (++calls == 2) throw std::runtime_error("unreadable");
         tag.title = "Tagged";
         return true;
     });
-    naming.options.source = SourceId3v1;
+    naming.options.source = NameSource::Id3v1;
     naming.options.artist = false;
     const std::vector<std::size_t> rows{3, 5};
     EXPECT_THROW(rereadRows(naming, list, rows), std::runtime_error);

@@ -9,13 +9,16 @@
 
 namespace sorvanto {
 
-// Fills tag for the file at path. Mode 2 reads the ID3v2 tag first and the
-// ID3v1 block only when that gave neither title nor artist; any other mode
-// reads the ID3v1 block only. False when the file cannot be opened as a
+enum class TagReadMode {
+    Id3v1,            // the ID3v1 block only
+    Id3v2ThenId3v1,  // the ID3v2 tag, and the ID3v1 block when that gave neither title nor artist
+};
+
+// Fills tag for the file at path. False when the file cannot be opened as a
 // regular file; the tag is then empty.
-bool readTag(const std::string& path, int mode, Id3Tag& tag);
+bool readTag(const std::string& path, TagReadMode mode, Id3Tag& tag);
 // The same over bytes already at hand.
-void readTagFrom(ByteSource& source, int mode, Id3Tag& tag);
+void readTagFrom(ByteSource& source, TagReadMode mode, Id3Tag& tag);
 
 // The 128-byte block at the end of the file.
 void readId3v1(ByteSource& source, Id3Tag& tag);

@@ -10,20 +10,24 @@
 
 #include "catalogue/cataloguelist.h"
 #include "catalogue/id3tag.h"
+#include "catalogue/tagreader.h"
 
 namespace sorvanto {
 
-enum NameSource { SourceFileName = 0, SourceId3v1 = 1, SourceId3v2 = 2 };
+// Where a track's shown name comes from. The values are the items of the
+// window's source list and the numbers the settings file stores; Unselected
+// (no item chosen) reads the ID3v1 tag, as that list always has.
+enum class NameSource { Unselected = -1, FileName = 0, Id3v1 = 1, Id3v2 = 2 };
 
 struct NamingOptions {
-    int source = SourceFileName;  // the item index of the source list; -1 reads like ID3v1
+    NameSource source = NameSource::FileName;
     bool artist = true;
     bool title = true;
     bool cutNumber = false;
     int dashLimit = 4;  // N of cutLeadingNumber, 4 to 9
 };
 
-using TagReader = std::function<bool(const std::string& path, int mode, Id3Tag& tag)>;
+using TagReader = std::function<bool(const std::string& path, TagReadMode mode, Id3Tag& tag)>;
 
 // The artist from a file name; shortens working to the text after its first
 // "-" when another "-" follows.

@@ -20,6 +20,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Why an export cannot go on; the number is part of the second message.
+enum class FatalStop { WordUnavailable = 1, TemplateUnusable = 2 };
+
 // Major version from a version text: its leading decimal digits; -1 when it
 // does not begin with one.
 int leadingVersionNumber(const std::string& versionText);
@@ -30,14 +33,14 @@ public:
     WordConnection(WordBackend backend, ExportUi& ui, std::string savePath);
 
     // Creates the application object anew, shows it and tests its version;
-    // ends in fatalStop of kind 1 when it is not usable.
+    // ends in fatalStop(WordUnavailable) when it is not usable.
     void startWord();
     std::string wordVersion();
-    // Documents.Add from the template; ends in fatalStop of kind 2 on failure.
+    // Documents.Add from the template; ends in fatalStop(TemplateUnusable) on failure.
     void newDocument(const std::string& templatePath);
-    // Shows message; for kinds 1 and 2 then "Продолжение работы невозможно N "
-    // with message and throws ExportAbandoned. Other kinds return.
-    void fatalStop(int kind, const std::string& message);
+    // Shows message, then "Продолжение работы невозможно N " (N the kind's
+    // number) with message, and throws ExportAbandoned.
+    [[noreturn]] void fatalStop(FatalStop kind, const std::string& message);
     // The close command: saves, closes, quits and hides closeDocumentButton. A failing call
     // is reported and ends it, closeDocumentButton staying visible; returns whether it got through.
     bool closeDocument();
