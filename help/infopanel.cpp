@@ -34,7 +34,6 @@ InfoPanel::InfoPanel(const InfoPanelControls& controls, OpenUrl openUrl, QObject
     applyDesign();
     connect(c_.bannerTimer, &QTimer::timeout, this, &InfoPanel::stepBanner);
     connect(c_.pages, &QTabWidget::currentChanged, this, &InfoPanel::pageChanged);
-    connect(c_.mailButton, &QAbstractButton::clicked, this, &InfoPanel::sendMail);
 }
 
 void InfoPanel::applyDesign() {
