@@ -4,21 +4,36 @@
 
 #include <QDir>
 #include <QFile>
-
-#include "export/docxwriter.h"
 #include <QListView>
 #include <QTest>
 
+#include "export/docxwriter.h"
 #include "view/cataloguemodel.h"
 #include "view/rowselection.h"
 
 namespace sorvanto::test {
 
+QObject* onlyChild(const QObject& root, const QMetaObject& type, const char* name) {
+    QList<QObject*> found;
+    for (QObject* o : root.findChildren<QObject*>(QString::fromLatin1(name))) {
+        if (type.cast(o)) found << o;
+    }
+    if (found.size() != 1) {
+        qFatal("%lld children of type %s named \"%s\", not one", static_cast<long long>(found.size()),
+               type.className(), name);
+    }
+    return found.first();
+}
+
 WindowFixture::WindowFixture() = default;
 
-void WindowFixture::writeSettings(const std::string& text) const { dir_.write("sorvanto.ini", text); }
+void WindowFixture::writeSettings(const std::string& text) const {
+    dir_.write("sorvanto.ini", text);
+}
 
-std::string WindowFixture::settingsText() const { return readFile(dir_.path() + "/sorvanto.ini"); }
+std::string WindowFixture::settingsText() const {
+    return readFile(dir_.path() + "/sorvanto.ini");
+}
 
 MainWindow& WindowFixture::open() {
     close();
@@ -30,22 +45,24 @@ MainWindow& WindowFixture::open() {
     options.templatePath = templatePath;
     // Never a real word processor from a window test.
     options.backend = docxBackend();
-    options.services.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
+    options.services.chooseFolder = [this](const QString&, const QString&) {
+        return chosenFolder;
+    };
     options.services.chooseFont = [this](const QFont&, ColourValue) { return chosenFont; };
     form_ = std::make_unique<MainWindow>(options);
     return *form_;
 }
 
 MainWindow& WindowFixture::openWithLines(const std::vector<std::string>& lines,
-                                     const std::vector<std::size_t>& selected) {
+                                         const std::vector<std::size_t>& selected) {
     MainWindow& w = open();
     w.catalogue()->setLines(lines);
     w.show();
     w.activateWindow();
     // Shortcuts and focus need an active window.
     if (!QTest::qWaitForWindowActive(&w)) qWarning("the window did not become active");
-    w.scanPage->catalogueView->setFocus();
-    selectOnly(*w.scanPage->catalogueView->selectionModel(), selected);
+    catalogueView(w)->setFocus();
+    selectOnly(*catalogueView(w)->selectionModel(), selected);
     return w;
 }
 
@@ -55,10 +72,16 @@ void WindowFixture::close() {
     form_.reset();
 }
 
-std::vector<std::string> listLines(const MainWindow& form) { return form.catalogue()->list().lines(); }
+QListView* catalogueView(const MainWindow& form) {
+    return child<QListView>(form, "catalogueView");
+}
+
+std::vector<std::string> listLines(const MainWindow& form) {
+    return form.catalogue()->list().lines();
+}
 
 std::vector<std::size_t> selectedListRows(const MainWindow& form) {
-    return selectedRows(*form.scanPage->catalogueView->selectionModel());
+    return selectedRows(*catalogueView(form)->selectionModel());
 }
 
 WorkingDir::WorkingDir(const QString& path) : old_(QDir::currentPath()) { QDir::setCurrent(path); }
