@@ -15,7 +15,9 @@ namespace sorvanto::test {
 
 QObject* onlyChild(const QObject& root, const QMetaObject& type, const char* name) {
     QList<QObject*> found;
-    for (QObject* o : root.findChildren<QObject*>(QString::fromLatin1(name))) {
+    // A null name matches every child; an empty one only those without a name.
+    const QString wanted = name[0] ? QString::fromLatin1(name) : QString();
+    for (QObject* o : root.findChildren<QObject*>(wanted)) {
         if (type.cast(o)) found << o;
     }
     if (found.size() != 1) {
