@@ -16,10 +16,9 @@ ExportController::ExportController(Setup setup, QObject* parent)
       page_(setup.page),
       bannerTimer_(setup.bannerTimer),
       services_(std::move(setup.services)),
-      session_(std::make_unique<ExportSession>(
-          *setup.list, *this, std::move(setup.backend),
-          QFile::encodeName(setup.templatePath).toStdString(),
-          QFile::encodeName(setup.savePath).toStdString())) {
+      session_(std::make_unique<ExportSession>(*setup.list, *this, std::move(setup.backend),
+                                               QFile::encodeName(setup.templatePath).toStdString(),
+                                               QFile::encodeName(setup.savePath).toStdString())) {
     connect(page_, &ExportPage::exportRequested, this, &ExportController::exportCatalogue);
     connect(page_, &ExportPage::closeRequested, this, &ExportController::closeDocument);
 }
@@ -33,19 +32,29 @@ ExportOutcome ExportController::exportCatalogue() {
     return outcome;
 }
 
-void ExportController::closeDocument() { session_->closeDocument(); }
+void ExportController::closeDocument() {
+    session_->closeDocument();
+}
 
-ExportOptions ExportController::exportOptions() { return page_->exportOptions(); }
+ExportOptions ExportController::exportOptions() {
+    return page_->exportOptions();
+}
 
 void ExportController::showMessage(const std::string& text) {
     services_.message(QString::fromStdString(text));
 }
 
-void ExportController::showError(const std::string& text) { showMessage(text); }
+void ExportController::showError(const std::string& text) {
+    showMessage(text);
+}
 
-void ExportController::setExportVisible(bool visible) { page_->setExportVisible(visible); }
+void ExportController::setExportVisible(bool visible) {
+    page_->setExportVisible(visible);
+}
 
-void ExportController::setCloseVisible(bool visible) { page_->setCloseVisible(visible); }
+void ExportController::setCloseVisible(bool visible) {
+    page_->setCloseVisible(visible);
+}
 
 void ExportController::setBannerRunning(bool running) {
     if (running)

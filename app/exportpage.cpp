@@ -112,7 +112,9 @@ FontSampleButton* ExportPage::sample(ExportLevel level) const {
     return fontSamples_.at(static_cast<std::size_t>(level));
 }
 
-SampleFont ExportPage::levelFont(ExportLevel level) const { return sample(level)->sampleFont(); }
+SampleFont ExportPage::levelFont(ExportLevel level) const {
+    return sample(level)->sampleFont();
+}
 
 void ExportPage::setLevelFont(ExportLevel level, const SampleFont& font) {
     sample(level)->setSampleFont(font);
@@ -169,7 +171,9 @@ QRadioButton* ExportPage::numberingButton(NumberingMode mode) const {
     return numberPerAlbum_;
 }
 
-bool ExportPage::numbering(NumberingMode mode) const { return numberingButton(mode)->isChecked(); }
+bool ExportPage::numbering(NumberingMode mode) const {
+    return numberingButton(mode)->isChecked();
+}
 
 void ExportPage::setNumbering(NumberingMode mode, bool on) {
     QRadioButton* button = numberingButton(mode);
@@ -199,9 +203,13 @@ QWidget* ExportPage::buildSeparator() {
     return g;
 }
 
-QString ExportPage::separator() const { return separatorEdit_->text(); }
+QString ExportPage::separator() const {
+    return separatorEdit_->text();
+}
 
-void ExportPage::setSeparator(const QString& text) { separatorEdit_->setText(text); }
+void ExportPage::setSeparator(const QString& text) {
+    separatorEdit_->setText(text);
+}
 
 void ExportPage::showBlanksAsCarets() {
     QString text = separatorEdit_->text();
@@ -211,7 +219,8 @@ void ExportPage::showBlanksAsCarets() {
     const QSignalBlocker quiet(separatorEdit_);
     separatorEdit_->setText(text);
     // The caret goes just behind the first blank that was replaced.
-    separatorEdit_->setCursorPosition(static_cast<int>(std::min<qsizetype>(first + 2, text.size())));
+    separatorEdit_->setCursorPosition(
+        static_cast<int>(std::min<qsizetype>(first + 2, text.size())));
 }
 
 QWidget* ExportPage::buildCommands() {
@@ -234,13 +243,21 @@ QWidget* ExportPage::buildCommands() {
     return g;
 }
 
-bool ExportPage::exportVisible() const { return !exportButton_->isHidden(); }
+bool ExportPage::exportVisible() const {
+    return !exportButton_->isHidden();
+}
 
-void ExportPage::setExportVisible(bool visible) { exportButton_->setVisible(visible); }
+void ExportPage::setExportVisible(bool visible) {
+    exportButton_->setVisible(visible);
+}
 
-bool ExportPage::closeVisible() const { return !closeDocumentButton_->isHidden(); }
+bool ExportPage::closeVisible() const {
+    return !closeDocumentButton_->isHidden();
+}
 
-void ExportPage::setCloseVisible(bool visible) { closeDocumentButton_->setVisible(visible); }
+void ExportPage::setCloseVisible(bool visible) {
+    closeDocumentButton_->setVisible(visible);
+}
 
 ExportOptions ExportPage::exportOptions() const {
     ExportOptions options;
@@ -307,9 +324,13 @@ QColor ExportPage::listQColor(ColourSlot slot) const {
     return swatches_.at(static_cast<std::size_t>(slot))->colour();
 }
 
-bool ExportPage::colourListOpen() const { return colourPicker_->isListOpen(); }
+bool ExportPage::colourListOpen() const {
+    return colourPicker_->isListOpen();
+}
 
-void ExportPage::closeColourList() { colourPicker_->hidePopup(); }
+void ExportPage::closeColourList() {
+    colourPicker_->hidePopup();
+}
 
 QWidget* ExportPage::buildOpacity() {
     QGroupBox* g = group(QStringLiteral(" Alpha Blend Value "), this, "opacityBox");
@@ -325,9 +346,13 @@ QWidget* ExportPage::buildOpacity() {
     return g;
 }
 
-int ExportPage::opacity() const { return opacitySlider_->value(); }
+int ExportPage::opacity() const {
+    return opacitySlider_->value();
+}
 
-void ExportPage::setOpacity(int value) { opacitySlider_->setValue(value); }
+void ExportPage::setOpacity(int value) {
+    opacitySlider_->setValue(value);
+}
 
 QWidget* ExportPage::buildInfo() {
     infoBox_ = group(QStringLiteral("Реклама   =)   "), this, "infoBox");

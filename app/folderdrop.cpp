@@ -25,7 +25,9 @@ FolderDrop::FolderDrop(QListView* list, std::function<void(const QString&)> mess
     list_->viewport()->installEventFilter(this);
 }
 
-bool FolderDrop::scanRunning() const { return list_->isHidden(); }
+bool FolderDrop::scanRunning() const {
+    return list_->isHidden();
+}
 
 QStringList FolderDrop::droppedPaths(const QMimeData* data) {
     QStringList paths;

@@ -19,13 +19,17 @@ KeyCommand keyCommand(Key key, Modifiers modifiers, const KeyState& state) {
     // While a line is being edited only Enter and Escape act.
     if (state.editorOpen) return KeyCommand::None;
     switch (key) {
-    case Key::F1: return KeyCommand::Help;
-    case Key::R:
-        return modifiers.ctrl && !modifiers.shift && !modifiers.alt ? KeyCommand::Rescan
-                                                                     : KeyCommand::None;
-    case Key::Digit1: return KeyCommand::ShowScanPage;
-    case Key::Digit2: return state.exportTabVisible ? KeyCommand::ShowExportPage : KeyCommand::None;
-    default: return KeyCommand::None;
+        case Key::F1:
+            return KeyCommand::Help;
+        case Key::R:
+            return modifiers.ctrl && !modifiers.shift && !modifiers.alt ? KeyCommand::Rescan
+                                                                        : KeyCommand::None;
+        case Key::Digit1:
+            return KeyCommand::ShowScanPage;
+        case Key::Digit2:
+            return state.exportTabVisible ? KeyCommand::ShowExportPage : KeyCommand::None;
+        default:
+            return KeyCommand::None;
     }
 }
 

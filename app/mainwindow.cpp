@@ -139,7 +139,8 @@ void MainWindow::setupExport() {
          templatePath, folder + u'/' + QString::fromStdString(savedDocumentName(writerKind_))},
         this);
     connect(export_, &ExportController::runEnded, this, [this] {
-        if (pendingClose_ == PendingClose::AfterExport) QTimer::singleShot(0, this, &QWidget::close);
+        if (pendingClose_ == PendingClose::AfterExport)
+            QTimer::singleShot(0, this, &QWidget::close);
     });
 }
 
@@ -214,7 +215,9 @@ void MainWindow::finishClose() {
     saveSettings();
 }
 
-bool MainWindow::scanRunning() const { return scanPage_->scanRunning(); }
+bool MainWindow::scanRunning() const {
+    return scanPage_->scanRunning();
+}
 
 KeyState MainWindow::keyState() const {
     KeyState s;
@@ -265,8 +268,8 @@ void MainWindow::handleKey(Key key, Modifiers modifiers) {
 
 void MainWindow::openFolder() {
     if (scanRunning()) return;
-    const QString chosen = options_.services.chooseFolder(QStringLiteral("Укажите путь к CD."),
-                                                          scanPage_->scanPath());
+    const QString chosen =
+        options_.services.chooseFolder(QStringLiteral("Укажите путь к CD."), scanPage_->scanPath());
     if (chosen.isEmpty()) return;
     scanPage_->beginScan();
     scanPage_->setScanPath(chosen);
@@ -317,6 +320,8 @@ void MainWindow::applyOpacity(int value) {
     statusStrip_->setOpacityText(value == 255 ? QString() : QString::number(value));
 }
 
-void MainWindow::showHelp() { helpWindow_->showOver(this, bannerTimer_); }
+void MainWindow::showHelp() {
+    helpWindow_->showOver(this, bannerTimer_);
+}
 
 }  // namespace sorvanto

@@ -107,8 +107,8 @@ void ScanPage::buildOptions() {
     nameSourceCombo_ = new QComboBox(namingBox_);
     nameSourceCombo_->setObjectName(QStringLiteral("nameSourceCombo"));
     // In NameSource order: the item index is the source.
-    nameSourceCombo_->addItems({QStringLiteral("Имя файла"), QStringLiteral("ID3 v1 Tag"),
-                                QStringLiteral("ID3 v2 Tag")});
+    nameSourceCombo_->addItems(
+        {QStringLiteral("Имя файла"), QStringLiteral("ID3 v1 Tag"), QStringLiteral("ID3 v2 Tag")});
     artistCheck_ = new QCheckBox(QStringLiteral("Исполнитель"), namingBox_);
     artistCheck_->setObjectName(QStringLiteral("artistCheck"));
     artistCheck_->setStatusTip(QStringLiteral("ID3 Tag - Artist"));
@@ -152,16 +152,20 @@ void ScanPage::buildList(const Catalogue& catalogue) {
     editor_ = new ListEditor({catalogueView_, lineEditor_, namingBox_, this,
                               [colourOf] { return colourOf(ColourSlot::SelectedAlbum); }},
                              model_, catalogue.services.message, this);
-    commands_ = new ListCommands({catalogueView_, listMenu_, rereadButton_}, model_,
-                                 *catalogue.naming, [this] { return namingOptions(); },
-                                 catalogue.services, this);
+    commands_ = new ListCommands(
+        {catalogueView_, listMenu_, rereadButton_}, model_, *catalogue.naming,
+        [this] { return namingOptions(); }, catalogue.services, this);
     drop_ = new FolderDrop(catalogueView_, catalogue.services.message, this);
     connect(drop_, &FolderDrop::scanRequested, this, &ScanPage::folderDropped);
 }
 
-QString ScanPage::scanPath() const { return pathButton_->text(); }
+QString ScanPage::scanPath() const {
+    return pathButton_->text();
+}
 
-void ScanPage::setScanPath(const QString& path) { pathButton_->setText(path); }
+void ScanPage::setScanPath(const QString& path) {
+    pathButton_->setText(path);
+}
 
 NamingOptions ScanPage::namingOptions() const {
     NamingOptions o;
@@ -177,13 +181,21 @@ void ScanPage::setNameSource(NameSource source) {
     nameSourceCombo_->setCurrentIndex(static_cast<int>(source));
 }
 
-void ScanPage::setTagArtist(bool on) { artistCheck_->setChecked(on); }
+void ScanPage::setTagArtist(bool on) {
+    artistCheck_->setChecked(on);
+}
 
-void ScanPage::setTagTitle(bool on) { titleCheck_->setChecked(on); }
+void ScanPage::setTagTitle(bool on) {
+    titleCheck_->setChecked(on);
+}
 
-void ScanPage::setCutNumber(bool on) { cutNumberCheck_->setChecked(on); }
+void ScanPage::setCutNumber(bool on) {
+    cutNumberCheck_->setChecked(on);
+}
 
-void ScanPage::setCutLimit(int position) { cutLimitSpin_->setValue(position); }
+void ScanPage::setCutLimit(int position) {
+    cutLimitSpin_->setValue(position);
+}
 
 void ScanPage::enableTagChecks() {
     const bool tag = nameSourceCombo_->currentIndex() != 0;
@@ -206,9 +218,13 @@ void ScanPage::titleToggled() {
     if (!titleCheck_->isChecked()) artistCheck_->setChecked(true);
 }
 
-void ScanPage::cutNumberToggled() { cutLimitSpin_->setEnabled(cutNumberCheck_->isChecked()); }
+void ScanPage::cutNumberToggled() {
+    cutLimitSpin_->setEnabled(cutNumberCheck_->isChecked());
+}
 
-bool ScanPage::scanRunning() const { return catalogueView_->isHidden(); }
+bool ScanPage::scanRunning() const {
+    return catalogueView_->isHidden();
+}
 
 void ScanPage::beginScan() {
     catalogueView_->hide();
@@ -221,13 +237,21 @@ void ScanPage::endScan() {
     catalogueView_->doItemsLayout();
 }
 
-void ScanPage::setDropsAccepted(bool accepted) { catalogueView_->setAcceptDrops(accepted); }
+void ScanPage::setDropsAccepted(bool accepted) {
+    catalogueView_->setAcceptDrops(accepted);
+}
 
-bool ScanPage::editorOpen() const { return editor_->isOpen(); }
+bool ScanPage::editorOpen() const {
+    return editor_->isOpen();
+}
 
-void ScanPage::commitEdit() { editor_->commitEdit(); }
+void ScanPage::commitEdit() {
+    editor_->commitEdit();
+}
 
-void ScanPage::cancelEdit() { editor_->cancelEdit(); }
+void ScanPage::cancelEdit() {
+    editor_->cancelEdit();
+}
 
 bool ScanPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {

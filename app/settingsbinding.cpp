@@ -11,9 +11,13 @@ namespace sorvanto {
 
 namespace {
 
-std::string utf8(const QString& s) { return s.toStdString(); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
 
-QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+QString fromUtf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // The four keys of one export font, in table order.
 struct FontKeys {
@@ -24,10 +28,10 @@ struct FontKeys {
 constexpr FontKeys kFontKeys[] = {
     {kLevelFolder, SettingKey::FolderFontStyle, SettingKey::FolderFontFace,
      SettingKey::FolderFontSize, SettingKey::FolderFontColour},
-    {kLevelAlbum, SettingKey::AlbumFontStyle, SettingKey::AlbumFontFace,
-     SettingKey::AlbumFontSize, SettingKey::AlbumFontColour},
-    {kLevelTrack, SettingKey::TrackFontStyle, SettingKey::TrackFontFace,
-     SettingKey::TrackFontSize, SettingKey::TrackFontColour},
+    {kLevelAlbum, SettingKey::AlbumFontStyle, SettingKey::AlbumFontFace, SettingKey::AlbumFontSize,
+     SettingKey::AlbumFontColour},
+    {kLevelTrack, SettingKey::TrackFontStyle, SettingKey::TrackFontFace, SettingKey::TrackFontSize,
+     SettingKey::TrackFontColour},
 };
 
 const FontKeys* fontKeysOf(SettingKey key) {
@@ -84,10 +88,10 @@ void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
     if (const FontKeys* f = fontKeysOf(key)) {
         // A font takes effect whole, once its last key is read.
         if (key != f->colour) return;
-        page.setLevelFont(f->level, {fromUtf8(table_.readText(file, f->face)),
-                                     table_.readInteger(file, f->size),
-                                     static_cast<ColourValue>(table_.readInteger(file, f->colour)),
-                                     table_.readInteger(file, f->style)});
+        page.setLevelFont(
+            f->level, {fromUtf8(table_.readText(file, f->face)), table_.readInteger(file, f->size),
+                       static_cast<ColourValue>(table_.readInteger(file, f->colour)),
+                       table_.readInteger(file, f->style)});
         return;
     }
     if (const auto slot = colourSlotOf(key)) {

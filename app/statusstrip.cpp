@@ -43,25 +43,33 @@ StatusStrip::StatusStrip(QWidget* parent)
     setFixedHeight(21);
     opacityPanel_->setAlignment(Qt::AlignCenter);
     opacityPanel_->setIndent(0);
-    helpButton_ = makeButton(QStringLiteral("?"), "helpButton", QStringLiteral("Help [F1]"),
-                             Qt::red, this);
+    helpButton_ =
+        makeButton(QStringLiteral("?"), "helpButton", QStringLiteral("Help [F1]"), Qt::red, this);
     QFont bold = helpButton_->font();
     bold.setBold(true);
     helpButton_->setFont(bold);
-    mailButton_ = makeButton(QStringLiteral("@"), "mailButton", QStringLiteral("Send mail."),
-                             Qt::blue, this);
+    mailButton_ =
+        makeButton(QStringLiteral("@"), "mailButton", QStringLiteral("Send mail."), Qt::blue, this);
     connect(helpButton_, &QToolButton::clicked, this, &StatusStrip::helpClicked);
     connect(mailButton_, &QToolButton::clicked, this, &StatusStrip::mailClicked);
     place();
 }
 
-QString StatusStrip::hint() const { return hintPanel_->text(); }
+QString StatusStrip::hint() const {
+    return hintPanel_->text();
+}
 
-void StatusStrip::setHint(const QString& text) { hintPanel_->setText(text); }
+void StatusStrip::setHint(const QString& text) {
+    hintPanel_->setText(text);
+}
 
-QString StatusStrip::opacityText() const { return opacityPanel_->text(); }
+QString StatusStrip::opacityText() const {
+    return opacityPanel_->text();
+}
 
-void StatusStrip::setOpacityText(const QString& text) { opacityPanel_->setText(text); }
+void StatusStrip::setOpacityText(const QString& text) {
+    opacityPanel_->setText(text);
+}
 
 void StatusStrip::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);

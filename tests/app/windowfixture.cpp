@@ -21,8 +21,8 @@ QObject* onlyChild(const QObject& root, const QMetaObject& type, const char* nam
         if (type.cast(o)) found << o;
     }
     if (found.size() != 1) {
-        qFatal("%lld children of type %s named \"%s\", not one", static_cast<long long>(found.size()),
-               type.className(), name);
+        qFatal("%lld children of type %s named \"%s\", not one",
+               static_cast<long long>(found.size()), type.className(), name);
     }
     return found.first();
 }
@@ -47,9 +47,7 @@ MainWindow& WindowFixture::open() {
     options.templatePath = templatePath;
     // Never a real word processor from a window test.
     options.backend = docxBackend();
-    options.services.chooseFolder = [this](const QString&, const QString&) {
-        return chosenFolder;
-    };
+    options.services.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
     options.services.chooseFont = [this](const QFont&, ColourValue) { return chosenFont; };
     form_ = std::make_unique<MainWindow>(options);
     return *form_;
@@ -86,8 +84,12 @@ std::vector<std::size_t> selectedListRows(const MainWindow& form) {
     return selectedRows(*catalogueView(form)->selectionModel());
 }
 
-WorkingDir::WorkingDir(const QString& path) : old_(QDir::currentPath()) { QDir::setCurrent(path); }
+WorkingDir::WorkingDir(const QString& path) : old_(QDir::currentPath()) {
+    QDir::setCurrent(path);
+}
 
-WorkingDir::~WorkingDir() { QDir::setCurrent(old_); }
+WorkingDir::~WorkingDir() {
+    QDir::setCurrent(old_);
+}
 
 }  // namespace sorvanto::test

@@ -46,8 +46,8 @@ public:
     QStringList messages;
     QString chosenFolder;  // what the folder chooser answers; empty = cancel
     std::optional<std::pair<QFont, ColourValue>> chosenFont;  // what the font dialog answers
-    QList<QUrl> opened;    // what was handed to the desktop
-    QString templatePath;  // empty: the shipped template
+    QList<QUrl> opened;                                       // what was handed to the desktop
+    QString templatePath;                                     // empty: the shipped template
 
 private:
     TempDir dir_;

@@ -11,9 +11,9 @@ namespace sorvanto {
 
 struct SampleFont {
     QString face;
-    int size = 8;                // points
-    ColourValue colour = 0;      // 0x00BBGGRR or a system colour
-    int style = 0;               // 1 bold, 2 italic, 4 underline, 8 strike-out
+    int size = 8;            // points
+    ColourValue colour = 0;  // 0x00BBGGRR or a system colour
+    int style = 0;           // 1 bold, 2 italic, 4 underline, 8 strike-out
 };
 
 class FontSampleButton : public QToolButton {

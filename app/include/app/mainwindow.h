@@ -31,7 +31,8 @@ struct StartupOptions {
     QString settingsPath;    // the settings file, read at start and written at close
     QString fontPath;        // the private font file, registered while the window lives
     QString documentFolder;  // where an export saves its document ("temp.docx")
-    QString templatePath;    // the export's template; empty: "title.docx" where the program's files are
+    QString
+        templatePath;  // the export's template; empty: "title.docx" where the program's files are
     // The document writer to use whatever the settings say (tests: the DOCX writer).
     std::optional<WordBackend> backend;
     UiServices services;  // empty members are filled with the desktop's own
