@@ -12,9 +12,13 @@ ElidedButton::ElidedButton(QWidget* parent) : QToolButton(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QSize ElidedButton::minimumSizeHint() const { return {40, QToolButton::sizeHint().height()}; }
+QSize ElidedButton::minimumSizeHint() const {
+    return {40, QToolButton::sizeHint().height()};
+}
 
-QSize ElidedButton::sizeHint() const { return {120, QToolButton::sizeHint().height()}; }
+QSize ElidedButton::sizeHint() const {
+    return {120, QToolButton::sizeHint().height()};
+}
 
 void ElidedButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

@@ -15,8 +15,10 @@
 #include <QVBoxLayout>
 
 #include "app/fontsamplebutton.h"
+#include "help/infopanel.h"
 #include "view/colourbox.h"
 #include "view/colourswatch.h"
+#include "view/listcolours.h"
 
 namespace sorvanto {
 
@@ -46,7 +48,8 @@ QToolButton* flatButton(const QString& caption, const char* name, QWidget* paren
 
 }  // namespace
 
-ExportPage::ExportPage(QWidget* parent) : QWidget(parent) {
+ExportPage::ExportPage(UiServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("exportPage"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -84,25 +87,56 @@ QWidget* ExportPage::buildFonts() {
         const char* title;
         const char* caption;
         const char* name;
-        FontSampleButton** button;
     };
-    const Level levels[] = {{" Шрифт папки ", "GOA", "folderFontSample", &folderFontSample},
-                            {" Шрифт папки  альбома ", "Astral Projection", "albumFontSample", &albumFontSample},
-                            {" Шрифт названия файла ", "09 - People Can Fly", "trackFontSample", &trackFontSample}};
-    for (const Level& level : levels) {
+    // In ExportLevel order.
+    const Level levels[] = {{" Шрифт папки ", "GOA", "folderFontSample"},
+                            {" Шрифт папки  альбома ", "Astral Projection", "albumFontSample"},
+                            {" Шрифт названия файла ", "09 - People Can Fly", "trackFontSample"}};
+    for (std::size_t i = 0; i < fontSamples_.size(); ++i) {
+        const Level& level = levels[i];
         QGroupBox* g = group(QString::fromUtf8(level.title), box);
-        *level.button = new FontSampleButton(QString::fromUtf8(level.caption), g);
-        (*level.button)->setObjectName(QString::fromLatin1(level.name));
-        tightLayout<QVBoxLayout>(g)->addWidget(*level.button);
+        auto* sample = new FontSampleButton(QString::fromUtf8(level.caption), g);
+        sample->setObjectName(QString::fromLatin1(level.name));
+        tightLayout<QVBoxLayout>(g)->addWidget(sample);
         layout->addWidget(g);
+        connect(sample, &QToolButton::clicked, this, [this, sample] {
+            changeFont(sample);
+            sample->refreshHint();
+        });
+        fontSamples_[i] = sample;
     }
     return box;
+}
+
+FontSampleButton* ExportPage::sample(ExportLevel level) const {
+    return fontSamples_.at(static_cast<std::size_t>(level));
+}
+
+SampleFont ExportPage::levelFont(ExportLevel level) const {
+    return sample(level)->sampleFont();
+}
+
+void ExportPage::setLevelFont(ExportLevel level, const SampleFont& font) {
+    sample(level)->setSampleFont(font);
+}
+
+void ExportPage::refreshFontHints() {
+    for (FontSampleButton* s : fontSamples_) s->refreshHint();
+}
+
+void ExportPage::changeFont(FontSampleButton* sample) {
+    const SampleFont current = sample->sampleFont();
+    const auto chosen = services_.chooseFont(FontSampleButton::toQFont(current), current.colour);
+    if (!chosen) return;
+    const QFont& font = chosen->first;
+    sample->setSampleFont({font.family(), font.pointSize() > 0 ? font.pointSize() : current.size,
+                           chosen->second, FontSampleButton::styleOf(font)});
 }
 
 QWidget* ExportPage::buildNumbering() {
     QGroupBox* g = group(QStringLiteral(" Нумерация треков "), this);
     auto* layout = tightLayout<QVBoxLayout>(g);
-    numbering_ = new QButtonGroup(this);
+    numberingGroup_ = new QButtonGroup(this);
     struct Choice {
         const char* caption;
         const char* hint;
@@ -110,29 +144,47 @@ QWidget* ExportPage::buildNumbering() {
         QRadioButton** button;
     };
     const Choice choices[] = {
-        {"Нет", "Без нумерации.", "numberNone", &numberNone},
-        {"Все", "Нумерация всех треков в альбомах по порядку.", "numberAll", &numberAll},
-        {"Каждый альбом", "Нумерация треков каждого альбома отдельно.", "numberPerAlbum", &numberPerAlbum}};
+        {"Нет", "Без нумерации.", "numberNone", &numberNone_},
+        {"Все", "Нумерация всех треков в альбомах по порядку.", "numberAll", &numberAll_},
+        {"Каждый альбом", "Нумерация треков каждого альбома отдельно.", "numberPerAlbum",
+         &numberPerAlbum_}};
     for (const Choice& c : choices) {
         *c.button = new QRadioButton(QString::fromUtf8(c.caption), g);
         (*c.button)->setObjectName(QString::fromLatin1(c.name));
         (*c.button)->setStatusTip(QString::fromUtf8(c.hint));
-        numbering_->addButton(*c.button);
+        numberingGroup_->addButton(*c.button);
         layout->addWidget(*c.button);
     }
-    numberAll->setChecked(true);
+    numberAll_->setChecked(true);
     return g;
 }
 
-void ExportPage::setNumbering(QRadioButton* button, bool on) {
+QRadioButton* ExportPage::numberingButton(NumberingMode mode) const {
+    switch (mode) {
+        case NumberingMode::None:
+            return numberNone_;
+        case NumberingMode::All:
+            return numberAll_;
+        case NumberingMode::PerAlbum:
+            break;
+    }
+    return numberPerAlbum_;
+}
+
+bool ExportPage::numbering(NumberingMode mode) const {
+    return numberingButton(mode)->isChecked();
+}
+
+void ExportPage::setNumbering(NumberingMode mode, bool on) {
+    QRadioButton* button = numberingButton(mode);
     if (on) {
         button->setChecked(true);
         return;
     }
     // An exclusive group refuses to have none on; step out of it to allow that.
-    numbering_->setExclusive(false);
+    numberingGroup_->setExclusive(false);
     button->setChecked(false);
-    numbering_->setExclusive(true);
+    numberingGroup_->setExclusive(true);
 }
 
 QWidget* ExportPage::buildSeparator() {
@@ -141,43 +193,84 @@ QWidget* ExportPage::buildSeparator() {
     bold.setBold(true);
     g->setFont(bold);
     g->setStatusTip(QStringLiteral("Разделитель между треками."));
-    separatorEdit = new QLineEdit(QStringLiteral(","), g);
-    separatorEdit->setObjectName(QStringLiteral("separatorEdit"));
-    QFont normal = separatorEdit->font();
+    separatorEdit_ = new QLineEdit(QStringLiteral(","), g);
+    separatorEdit_->setObjectName(QStringLiteral("separatorEdit"));
+    QFont normal = separatorEdit_->font();
     normal.setBold(false);
-    separatorEdit->setFont(normal);
-    tightLayout<QVBoxLayout>(g)->addWidget(separatorEdit);
-    connect(separatorEdit, &QLineEdit::textChanged, this, &ExportPage::showBlanksAsCarets);
+    separatorEdit_->setFont(normal);
+    tightLayout<QVBoxLayout>(g)->addWidget(separatorEdit_);
+    connect(separatorEdit_, &QLineEdit::textChanged, this, &ExportPage::showBlanksAsCarets);
     return g;
 }
 
+QString ExportPage::separator() const {
+    return separatorEdit_->text();
+}
+
+void ExportPage::setSeparator(const QString& text) {
+    separatorEdit_->setText(text);
+}
+
 void ExportPage::showBlanksAsCarets() {
-    QString text = separatorEdit->text();
+    QString text = separatorEdit_->text();
     const qsizetype first = text.indexOf(QLatin1Char(' '));
     if (first < 0) return;
     text.replace(QLatin1Char(' '), QLatin1Char('^'));
-    const QSignalBlocker quiet(separatorEdit);
-    separatorEdit->setText(text);
+    const QSignalBlocker quiet(separatorEdit_);
+    separatorEdit_->setText(text);
     // The caret goes just behind the first blank that was replaced.
-    separatorEdit->setCursorPosition(static_cast<int>(std::min<qsizetype>(first + 2, text.size())));
+    separatorEdit_->setCursorPosition(
+        static_cast<int>(std::min<qsizetype>(first + 2, text.size())));
 }
 
 QWidget* ExportPage::buildCommands() {
     QGroupBox* g = group(QStringLiteral(" Экспорт "), this);
-    exportButton = flatButton(QStringLiteral("Экспорт в Word"), "exportButton", g);
-    exportButton->setStatusTip(QStringLiteral("Экспорт в Word [Enter]"));
-    closeDocumentButton = flatButton(QStringLiteral("Закрыть Word"), "closeDocumentButton", g);
-    closeDocumentButton->setStatusTip(QStringLiteral("Закрыть Word [ESC]"));
+    exportButton_ = flatButton(QStringLiteral("Экспорт в Word"), "exportButton", g);
+    exportButton_->setStatusTip(QStringLiteral("Экспорт в Word [Enter]"));
+    closeDocumentButton_ = flatButton(QStringLiteral("Закрыть Word"), "closeDocumentButton", g);
+    closeDocumentButton_->setStatusTip(QStringLiteral("Закрыть Word [ESC]"));
     // One above the other: side by side they do not fit a window of the
     // smallest size.
     auto* layout = tightLayout<QVBoxLayout>(g);
-    layout->addWidget(exportButton, 0, Qt::AlignLeft);
-    layout->addWidget(closeDocumentButton, 0, Qt::AlignLeft);
-    exportButton->hide();
-    closeDocumentButton->hide();
+    layout->addWidget(exportButton_, 0, Qt::AlignLeft);
+    layout->addWidget(closeDocumentButton_, 0, Qt::AlignLeft);
+    exportButton_->hide();
+    closeDocumentButton_->hide();
     // The group keeps its height while the commands are hidden.
-    g->setMinimumHeight(2 * exportButton->sizeHint().height() + 24);
+    g->setMinimumHeight(2 * exportButton_->sizeHint().height() + 24);
+    connect(exportButton_, &QToolButton::clicked, this, &ExportPage::exportRequested);
+    connect(closeDocumentButton_, &QToolButton::clicked, this, &ExportPage::closeRequested);
     return g;
+}
+
+bool ExportPage::exportVisible() const {
+    return !exportButton_->isHidden();
+}
+
+void ExportPage::setExportVisible(bool visible) {
+    exportButton_->setVisible(visible);
+}
+
+bool ExportPage::closeVisible() const {
+    return !closeDocumentButton_->isHidden();
+}
+
+void ExportPage::setCloseVisible(bool visible) {
+    closeDocumentButton_->setVisible(visible);
+}
+
+ExportOptions ExportPage::exportOptions() const {
+    ExportOptions options;
+    for (std::size_t i = 0; i < fontSamples_.size(); ++i) {
+        const SampleFont f = fontSamples_[i]->sampleFont();
+        options.fonts[i] = {f.face.toStdString(), f.size, f.colour, fontSamples_[i]->exportStyle()};
+    }
+    options.numbering = numberPerAlbum_->isChecked() ? NumberingMode::PerAlbum
+                        : numberAll_->isChecked()    ? NumberingMode::All
+                                                     : NumberingMode::None;
+    options.separator = separatorEdit_->text().toStdString();
+    options.caretMeansBlank = true;
+    return options;
 }
 
 QWidget* ExportPage::buildIdle() {
@@ -188,101 +281,123 @@ QWidget* ExportPage::buildIdle() {
 }
 
 QWidget* ExportPage::buildColours() {
-    listColoursBox = group(QStringLiteral("Цвета окна: 'Сканирование' "), this, "listColoursBox");
-    auto* grid = new QGridLayout(listColoursBox);
+    listColoursBox_ = group(QStringLiteral("Цвета окна: 'Сканирование' "), this, "listColoursBox");
+    auto* grid = new QGridLayout(listColoursBox_);
     grid->setContentsMargins(4, 2, 4, 4);
     grid->setSpacing(2);
     struct Cell {
         const char* caption;
         const char* hint;
         const char* name;
-        ColourSlot slot;
-        ColourSwatch** swatch;
         int row, column;
     };
-    const Cell cells[] = {
-        {"Альбом.", "Выбрать цвет фона для альбома.", "albumSwatch", ColourSlot::Album, &albumSwatch,
-         0, 0},
-        {"Выд.альбом.", "Выделенный альбом.", "selectedAlbumSwatch", ColourSlot::SelectedAlbum,
-         &selectedAlbumSwatch, 0, 1},
-        {"Трек.", "Выбрать цвет фона для трека.", "trackSwatch", ColourSlot::Track, &trackSwatch, 1,
-         0},
-        {"Выд.трек.", "Выделенный трек.", "selectedTrackSwatch", ColourSlot::SelectedTrack,
-         &selectedTrackSwatch, 1, 1}};
-    for (const Cell& s : cells) {
-        *s.swatch = new ColourSwatch(QString::fromUtf8(s.caption), s.slot, listColoursBox);
-        (*s.swatch)->setObjectName(QString::fromLatin1(s.name));
-        (*s.swatch)->setStatusTip(QString::fromUtf8(s.hint));
-        grid->addWidget(*s.swatch, s.row, s.column);
+    // In ColourSlot order.
+    const Cell cells[] = {{"Альбом.", "Выбрать цвет фона для альбома.", "albumSwatch", 0, 0},
+                          {"Выд.альбом.", "Выделенный альбом.", "selectedAlbumSwatch", 0, 1},
+                          {"Трек.", "Выбрать цвет фона для трека.", "trackSwatch", 1, 0},
+                          {"Выд.трек.", "Выделенный трек.", "selectedTrackSwatch", 1, 1}};
+    for (std::size_t i = 0; i < swatches_.size(); ++i) {
+        const Cell& c = cells[i];
+        auto* swatch = new ColourSwatch(QString::fromUtf8(c.caption), static_cast<ColourSlot>(i),
+                                        listColoursBox_);
+        swatch->setObjectName(QString::fromLatin1(c.name));
+        swatch->setStatusTip(QString::fromUtf8(c.hint));
+        grid->addWidget(swatch, c.row, c.column);
+        swatches_[i] = swatch;
     }
-    colourPicker = new ColourBox(listColoursBox);
-    colourPicker->setObjectName(QStringLiteral("colourPicker"));
-    colourPicker->hide();
-    return listColoursBox;
+    colourPicker_ = new ColourBox(listColoursBox_);
+    colourPicker_->setObjectName(QStringLiteral("colourPicker"));
+    colourPicker_->hide();
+    listColours_ = new ListColours(swatches_, colourPicker_, listColoursBox_, this, this);
+    return listColoursBox_;
+}
+
+ColourValue ExportPage::listColour(ColourSlot slot) const {
+    return swatches_.at(static_cast<std::size_t>(slot))->colourValue();
+}
+
+void ExportPage::setListColour(ColourSlot slot, ColourValue value) {
+    swatches_.at(static_cast<std::size_t>(slot))->setColourValue(value);
+}
+
+QColor ExportPage::listQColor(ColourSlot slot) const {
+    return swatches_.at(static_cast<std::size_t>(slot))->colour();
+}
+
+bool ExportPage::colourListOpen() const {
+    return colourPicker_->isListOpen();
+}
+
+void ExportPage::closeColourList() {
+    colourPicker_->hidePopup();
 }
 
 QWidget* ExportPage::buildOpacity() {
-    opacityBox = group(QStringLiteral(" Alpha Blend Value "), this, "opacityBox");
-    opacitySlider = new QSlider(Qt::Horizontal, opacityBox);
-    opacitySlider->setObjectName(QStringLiteral("opacitySlider"));
-    opacitySlider->setRange(50, 255);
-    opacitySlider->setTickInterval(10);
-    opacitySlider->setTickPosition(QSlider::TicksBelow);
-    opacitySlider->setValue(255);
-    opacitySlider->setStatusTip(QStringLiteral("Самая бесполезная штука в программе"));
-    tightLayout<QVBoxLayout>(opacityBox)->addWidget(opacitySlider);
-    return opacityBox;
+    QGroupBox* g = group(QStringLiteral(" Alpha Blend Value "), this, "opacityBox");
+    opacitySlider_ = new QSlider(Qt::Horizontal, g);
+    opacitySlider_->setObjectName(QStringLiteral("opacitySlider"));
+    opacitySlider_->setRange(50, 255);
+    opacitySlider_->setTickInterval(10);
+    opacitySlider_->setTickPosition(QSlider::TicksBelow);
+    opacitySlider_->setValue(255);
+    opacitySlider_->setStatusTip(QStringLiteral("Самая бесполезная штука в программе"));
+    tightLayout<QVBoxLayout>(g)->addWidget(opacitySlider_);
+    connect(opacitySlider_, &QSlider::valueChanged, this, &ExportPage::opacityChanged);
+    return g;
+}
+
+int ExportPage::opacity() const {
+    return opacitySlider_->value();
+}
+
+void ExportPage::setOpacity(int value) {
+    opacitySlider_->setValue(value);
 }
 
 QWidget* ExportPage::buildInfo() {
-    infoBox = group(QStringLiteral("Реклама   =)   "), this, "infoBox");
-    infoBox->setMinimumHeight(64);
-    bannerLabel = new QLabel(infoBox);
-    bannerLabel->setObjectName(QStringLiteral("bannerLabel"));
+    infoBox_ = group(QStringLiteral("Реклама   =)   "), this, "infoBox");
+    infoBox_->setMinimumHeight(64);
+    bannerLabel_ = new QLabel(infoBox_);
+    bannerLabel_->setObjectName(QStringLiteral("bannerLabel"));
     QFont banner(QStringLiteral("Comic Sans MS"));
     banner.setPixelSize(20);
     banner.setBold(true);
-    bannerLabel->setFont(banner);
-    bannerLabel->setStatusTip(QStringLiteral("             :-)"));
-    bannerLabel->setToolTip(QStringLiteral("off/on"));
-    bannerLabel->setGeometry(2, 15, 300, 30);
-    helpButton = flatButton(QStringLiteral("?"), "helpButton", infoBox);
-    helpButton->setStatusTip(QStringLiteral("Help [F1]"));
-    QFont red = helpButton->font();
-    red.setBold(true);
-    helpButton->setFont(red);
-    QPalette p = helpButton->palette();
-    p.setColor(QPalette::ButtonText, Qt::red);
-    helpButton->setPalette(p);
-    mailButton = flatButton(QStringLiteral("@"), "mailButton", infoBox);
-    mailButton->setStatusTip(QStringLiteral("Send mail."));
-    p.setColor(QPalette::ButtonText, Qt::blue);
-    mailButton->setPalette(p);
-    for (QToolButton* b : {helpButton, mailButton}) b->setCursor(Qt::PointingHandCursor);
-    return infoBox;
+    bannerLabel_->setFont(banner);
+    bannerLabel_->setStatusTip(QStringLiteral("             :-)"));
+    bannerLabel_->setToolTip(QStringLiteral("off/on"));
+    bannerLabel_->setGeometry(2, 15, 300, 30);
+    return infoBox_;
 }
 
 QWidget* ExportPage::buildNote() {
-    noteBox = group(QString(), this, "noteBox");
-    siteLink = new QLabel(noteBox);
-    siteLink->setObjectName(QStringLiteral("siteLink"));
-    siteLink->setAlignment(Qt::AlignCenter);
-    siteLink->setStatusTip(QStringLiteral("Посетить."));
-    siteLink->setCursor(Qt::PointingHandCursor);
-    noteText = new QPlainTextEdit(noteBox);
-    noteText->setObjectName(QStringLiteral("noteText"));
-    noteText->setReadOnly(true);
-    auto* layout = tightLayout<QVBoxLayout>(noteBox);
-    layout->addWidget(siteLink);
-    layout->addWidget(noteText);
-    noteBox->setMinimumHeight(70);
-    return noteBox;
+    noteBox_ = group(QString(), this, "noteBox");
+    siteLink_ = new QLabel(noteBox_);
+    siteLink_->setObjectName(QStringLiteral("siteLink"));
+    siteLink_->setAlignment(Qt::AlignCenter);
+    siteLink_->setStatusTip(QStringLiteral("Посетить."));
+    siteLink_->setCursor(Qt::PointingHandCursor);
+    noteText_ = new QPlainTextEdit(noteBox_);
+    noteText_->setObjectName(QStringLiteral("noteText"));
+    noteText_->setReadOnly(true);
+    auto* layout = tightLayout<QVBoxLayout>(noteBox_);
+    layout->addWidget(siteLink_);
+    layout->addWidget(noteText_);
+    noteBox_->setMinimumHeight(70);
+    return noteBox_;
+}
+
+InfoPanel* ExportPage::attachInfoPanel(QWidget* window, QTabWidget* pages, QTimer* bannerTimer,
+                                       std::function<void(const QUrl&)> openUrl) {
+    return new InfoPanel({window, pages, bannerTimer, exportButton_, infoBox_, bannerLabel_,
+                          noteBox_, siteLink_, noteText_},
+                         std::move(openUrl), this);
 }
 
 void ExportPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The colour drop-down lies over the four swatches while it is open.
-    colourPicker->setGeometry(4, 16, listColoursBox->width() - 8, colourPicker->sizeHint().height());
+    colourPicker_->setGeometry(4, 16, listColoursBox_->width() - 8,
+                               colourPicker_->sizeHint().height());
 }
 
 }  // namespace sorvanto

@@ -8,9 +8,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/elidedbutton.h"
-#include "app/mainwindow.h"
-
 namespace sorvanto {
 
 QString scanPathForDrop(const QString& path) {
@@ -19,11 +16,17 @@ QString scanPathForDrop(const QString& path) {
     return file ? path.left(slash + 1) : path;
 }
 
-FolderDrop::FolderDrop(MainWindow& form, QObject* parent) : QObject(parent), form_(form) {
+FolderDrop::FolderDrop(QListView* list, std::function<void(const QString&)> message,
+                       QObject* parent)
+    : QObject(parent), list_(list), message_(std::move(message)) {
     // Drag events arrive at the list or its viewport, whichever the toolkit
     // takes for the drop site; the window itself takes no drops.
-    form_.scanPage->catalogueView->installEventFilter(this);
-    form_.scanPage->catalogueView->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
+}
+
+bool FolderDrop::scanRunning() const {
+    return list_->isHidden();
 }
 
 QStringList FolderDrop::droppedPaths(const QMimeData* data) {
@@ -38,20 +41,13 @@ QStringList FolderDrop::droppedPaths(const QMimeData* data) {
 bool FolderDrop::accepting() const {
     // Never while a scan runs (the list is hidden then) or while a line is
     // being edited (the list is disabled then).
-    const QListView* list = form_.scanPage->catalogueView;
-    return list->acceptDrops() && list->isEnabled() && !form_.scanRunning();
+    return list_->acceptDrops() && list_->isEnabled() && !scanRunning();
 }
 
 void FolderDrop::scanDropped(const QStringList& paths) {
-    if (paths.isEmpty() || form_.scanRunning()) return;
-    if (paths.size() != 1)
-        form_.services().message(QStringLiteral("Кто сказал что можно тащить 2 объекта?"));
-    scanDroppedPath(paths.first());
-}
-
-void FolderDrop::scanDroppedPath(const QString& path) {
-    form_.scanPage->pathButton->setText(scanPathForDrop(path));
-    form_.rescan();
+    if (paths.isEmpty() || scanRunning()) return;
+    if (paths.size() != 1) message_(QStringLiteral("Кто сказал что можно тащить 2 объекта?"));
+    Q_EMIT scanRequested(scanPathForDrop(paths.first()));
 }
 
 bool FolderDrop::takeDrop(QDropEvent* event) {

@@ -34,4 +34,10 @@ int FontSampleButton::styleOf(const QFont& font) {
            (font.strikeOut() ? 8 : 0);
 }
 
+void FontSampleButton::refreshHint() {
+    exportStyle_ = styleOf(font());
+    setStatusTip(QStringLiteral("Сменить. ") + font_.face + QStringLiteral(", ") +
+                 QString::number(font_.size));
+}
+
 }  // namespace sorvanto

@@ -23,8 +23,8 @@ HintTracker::HintTracker(QWidget* window, std::function<void(const QString&)> sh
 
 bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
-    if ((t == QEvent::Enter || t == QEvent::Leave || t == QEvent::MouseMove) && watched->isWidgetType() &&
-        !pending_) {
+    if ((t == QEvent::Enter || t == QEvent::Leave || t == QEvent::MouseMove) &&
+        watched->isWidgetType() && !pending_) {
         // Look once the events of this move have run, as when the program falls idle.
         pending_ = true;
         QTimer::singleShot(0, this, [this] {

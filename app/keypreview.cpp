@@ -20,16 +20,22 @@ constexpr quint32 kX11KeyCode2 = 11;
 Key keyOf(const QKeyEvent& event) {
     const bool keypad = event.modifiers() & Qt::KeypadModifier;
     switch (event.key()) {
-    case Qt::Key_Escape: return Key::Escape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return Key::Enter;
-    case Qt::Key_F1: return Key::F1;
-    case Qt::Key_R:
-    case 0x041A:  // the Cyrillic letter on the same key in a Russian layout
-        return Key::R;
-    case Qt::Key_1: return keypad ? Key::Other : Key::Digit1;
-    case Qt::Key_2: return keypad ? Key::Other : Key::Digit2;
-    default: break;
+        case Qt::Key_Escape:
+            return Key::Escape;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::Enter;
+        case Qt::Key_F1:
+            return Key::F1;
+        case Qt::Key_R:
+        case 0x041A:  // the Cyrillic letter on the same key in a Russian layout
+            return Key::R;
+        case Qt::Key_1:
+            return keypad ? Key::Other : Key::Digit1;
+        case Qt::Key_2:
+            return keypad ? Key::Other : Key::Digit2;
+        default:
+            break;
     }
     if (!keypad && (event.modifiers() & Qt::ShiftModifier)) {
         if (event.nativeScanCode() == kX11KeyCode1) return Key::Digit1;
@@ -43,7 +49,8 @@ Modifiers modifiersOf(const QKeyEvent& event) {
     return {bool(m & Qt::ShiftModifier), bool(m & Qt::ControlModifier), bool(m & Qt::AltModifier)};
 }
 
-KeyPreview::KeyPreview(QWidget* window, std::function<void(Key, Modifiers)> handler, QObject* parent)
+KeyPreview::KeyPreview(QWidget* window, std::function<void(Key, Modifiers)> handler,
+                       QObject* parent)
     : QObject(parent), window_(window), handler_(std::move(handler)) {}
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {

@@ -8,24 +8,28 @@ KeyCommand keyCommand(Key key, Modifiers modifiers, const KeyState& state) {
     if (key == Key::Escape) {
         if (state.colourListOpen) return KeyCommand::CloseColourList;
         if (state.editorOpen) return KeyCommand::CancelEdit;
-        if (state.page == 1 && state.exitVisible) return KeyCommand::CloseWord;
+        if (state.page == Page::Export && state.closeVisible) return KeyCommand::CloseWord;
         return KeyCommand::None;
     }
     if (key == Key::Enter) {
         if (state.editorOpen) return KeyCommand::CommitEdit;
-        if (state.page == 0) return KeyCommand::Open;
+        if (state.page == Page::Scan) return KeyCommand::Open;
         return state.colourListOpen ? KeyCommand::CloseColourList : KeyCommand::Export;
     }
     // While a line is being edited only Enter and Escape act.
     if (state.editorOpen) return KeyCommand::None;
     switch (key) {
-    case Key::F1: return KeyCommand::Help;
-    case Key::R:
-        return modifiers.ctrl && !modifiers.shift && !modifiers.alt ? KeyCommand::Rescan
-                                                                     : KeyCommand::None;
-    case Key::Digit1: return KeyCommand::ShowScanPage;
-    case Key::Digit2: return state.exportTabVisible ? KeyCommand::ShowExportPage : KeyCommand::None;
-    default: return KeyCommand::None;
+        case Key::F1:
+            return KeyCommand::Help;
+        case Key::R:
+            return modifiers.ctrl && !modifiers.shift && !modifiers.alt ? KeyCommand::Rescan
+                                                                        : KeyCommand::None;
+        case Key::Digit1:
+            return KeyCommand::ShowScanPage;
+        case Key::Digit2:
+            return state.exportTabVisible ? KeyCommand::ShowExportPage : KeyCommand::None;
+        default:
+            return KeyCommand::None;
     }
 }
 

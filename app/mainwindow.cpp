@@ -1,44 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window.
+// The main window: builds the parts and wires them together.
 #include "app/mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
-#include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "catalogue/directorylister.h"
-#include "catalogue/folderscan.h"
-#include "platform/datafiles.h"
-#include "help/infopanel.h"
-#include "help/helpwindow.h"
-#include "app/elidedbutton.h"
 #include "app/exportcontroller.h"
-#include "export/docxwriter.h"
-#include "app/fontsamplebutton.h"
+#include "app/exportpage.h"
 #include "app/greeting.h"
 #include "app/hinttracker.h"
 #include "app/keypreview.h"
-#include "app/listparts.h"
+#include "app/scanpage.h"
 #include "app/settingsbinding.h"
+#include "app/statusstrip.h"
 #include "app/version.h"
 #include "app/wrappedtabbar.h"
-#include "view/cataloguedelegate.h"
+#include "catalogue/directorylister.h"
+#include "catalogue/folderscan.h"
+#include "desktop/desktop.h"
+#include "export/docxwriter.h"
+#include "help/helpwindow.h"
+#include "help/infopanel.h"
+#include "platform/datafiles.h"
 #include "view/cataloguemodel.h"
-#include "view/colourbox.h"
-#include "view/listcolours.h"
-#include "view/listextent.h"
 
 namespace sorvanto {
 
@@ -52,6 +42,8 @@ public:
 
 constexpr int kMinimumWidth = 440;
 constexpr int kMinimumHeight = 409;
+constexpr int kScanPageIndex = 0;
+constexpr int kExportPageIndex = 1;
 // Events run at most this often during a scan: often enough for a smooth
 // window, rarely enough to cost the scan next to nothing.
 constexpr qint64 kPumpIntervalMs = 15;
@@ -67,11 +59,31 @@ void fillMissing(UiServices& services, QWidget* owner) {
 }  // namespace
 
 MainWindow::MainWindow(StartupOptions options, QWidget* parent)
-    : QMainWindow(parent), options_(std::move(options)), model_(new CatalogueModel(this)),
+    : QMainWindow(parent),
+      options_(std::move(options)),
+      model_(new CatalogueModel(this)),
       naming_(model_->list()) {
     fillMissing(options_.services, this);
-    buildWindow();
-    helpWindow = new HelpWindow({options_.services.message, {}}, this);
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    buildPages();
+    model_->setLines(greetingLines());
+    registerFont();
+    const QString title = QStringLiteral("Sorvanto ") + QString::fromStdString(versionText());
+    QApplication::setApplicationDisplayName(title);
+    setWindowTitle(title);
+    pages_->setCurrentIndex(kScanPageIndex);
+    loadSettings();
+    scanPage_->colourTagChecks();
+    pages_->setTabVisible(kExportPageIndex, false);
+    setupExport();
+    exportPage_->refreshFontHints();
+    scanPage_->setDropsAccepted(true);
+    applyOpacity(exportPage_->opacity());
+    setupKeysAndHints();
+    helpWindow_ = new HelpWindow({options_.services.message, {}}, this);
 }
 
 MainWindow::~MainWindow() {
@@ -79,95 +91,71 @@ MainWindow::~MainWindow() {
     if (hints_) qApp->removeEventFilter(hints_);
 }
 
-void MainWindow::buildWindow() {
-    setObjectName(QStringLiteral("mainWindow"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
-
-    pages = new PageControl;
-    pages->setObjectName(QStringLiteral("pages"));
-    pages->setTabPosition(QTabWidget::West);
-    scanPage = new ScanPage;
-    exportPage = new ExportPage;
-    pages->addTab(scanPage, QStringLiteral("1. Сканирование диска/директории"));
-    pages->addTab(exportPage, QStringLiteral("2. Экспорт списка в WORD"));
-    statusStrip = new StatusStrip;
-    statusStrip->setObjectName(QStringLiteral("statusStrip"));
-    statusStrip->setStatusTip(QStringLiteral("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
+void MainWindow::buildPages() {
+    pages_ = new PageControl;
+    pages_->setObjectName(QStringLiteral("pages"));
+    pages_->setTabPosition(QTabWidget::West);
+    // The list's colours are picked on the export page.
+    scanPage_ = new ScanPage({model_, &naming_, options_.services,
+                              [this](ColourSlot slot) { return exportPage_->listQColor(slot); }});
+    exportPage_ = new ExportPage(options_.services);
+    pages_->addTab(scanPage_, QStringLiteral("1. Сканирование диска/директории"));
+    pages_->addTab(exportPage_, QStringLiteral("2. Экспорт списка в WORD"));
+    statusStrip_ = new StatusStrip;
+    statusStrip_->setObjectName(QStringLiteral("statusStrip"));
+    statusStrip_->setStatusTip(QStringLiteral("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(pages, 1);
-    layout->addWidget(statusStrip);
+    layout->addWidget(pages_, 1);
+    layout->addWidget(statusStrip_);
     setCentralWidget(central);
-    bannerTimer = new QTimer(this);
-    bannerTimer->setObjectName(QStringLiteral("bannerTimer"));
-    bannerTimer->setInterval(100);
+    bannerTimer_ = new QTimer(this);
+    bannerTimer_->setObjectName(QStringLiteral("bannerTimer"));
+    bannerTimer_->setInterval(100);
 
-    setupList();
-    registerFont();
-    const QString title = QStringLiteral("Sorvanto ") + QString::fromStdString(versionText());
-    QApplication::setApplicationDisplayName(title);
-    setWindowTitle(title);
-    pages->setCurrentIndex(0);
-    loadSettings();
-    scanPage->colourTagChecks();
-    statusStrip->adoptButton(exportPage->mailButton);
-    statusStrip->adoptButton(exportPage->helpButton);
-    pages->setTabVisible(1, false);
-    setupExport();
-    for (FontSampleButton* b : {exportPage->folderFontSample, exportPage->albumFontSample, exportPage->trackFontSample})
-        export_->updateFontHint(b);
-    scanPage->catalogueView->setAcceptDrops(true);
-    applyOpacity();
-    scanPage->cutNumberToggled();
-    listParts_ = new ListParts(*this, naming_);
-
-    connect(scanPage->openButton, &QToolButton::clicked, this, &MainWindow::openFolder);
-    connect(scanPage->pathButton, &QToolButton::clicked, this, &MainWindow::rescan);
-    connect(exportPage->opacitySlider, &QSlider::valueChanged, this, &MainWindow::applyOpacity);
-    keyPreview_ = new KeyPreview(this, [this](Key k, Modifiers m) { handleKey(k, m); }, this);
-    qApp->installEventFilter(keyPreview_);
-    hints_ = new HintTracker(
-        this, [this](const QString& hint) { statusStrip->setPanelText(0, hint); },
-        [this] { return scanRunning(); }, this);
-    qApp->installEventFilter(hints_);
-    ExportPage* p = exportPage;
-    info_ = new InfoPanel({this, pages, bannerTimer, p->exportButton, p->infoBox, p->bannerLabel, p->mailButton, p->noteBox,
-                           p->siteLink, p->noteText},
-                          options_.services.openUrl, this);
-    connect(p->helpButton, &QToolButton::clicked, this, &MainWindow::showHelp);
-    connect(this, &MainWindow::keyCommandRequested, this, [this](KeyCommand c) {
-        if (c == KeyCommand::Help) showHelp();
+    connect(scanPage_, &ScanPage::openRequested, this, &MainWindow::openFolder);
+    connect(scanPage_, &ScanPage::rescanRequested, this, &MainWindow::rescan);
+    connect(scanPage_, &ScanPage::folderDropped, this, [this](const QString& path) {
+        scanPage_->setScanPath(path);
+        rescan();
     });
-}
-
-void MainWindow::setupList() {
-    QListView* list = scanPage->catalogueView;
-    list->setModel(model_);
-    ExportPage* page = exportPage;
-    delegate_ = new CatalogueDelegate({page->albumSwatch, page->selectedAlbumSwatch, page->trackSwatch, page->selectedTrackSwatch}, this);
-    list->setItemDelegate(delegate_);
-    colours_ = new ListColours(page->swatches(), page->colourPicker, page->listColoursBox, page, this);
-    const std::vector<std::string> greeting = greetingLines();
-    model_->setLines(greeting);
+    connect(statusStrip_, &StatusStrip::helpClicked, this, &MainWindow::showHelp);
 }
 
 void MainWindow::setupExport() {
-    const QString folder = options_.documentFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                             : options_.documentFolder;
+    const QString folder = options_.documentFolder.isEmpty()
+                               ? QCoreApplication::applicationDirPath()
+                               : options_.documentFolder;
     const QString templatePath = options_.templatePath.isEmpty()
                                      ? QString::fromStdString(findDataFile("title.docx"))
                                      : options_.templatePath;
     writerKind_ = chooseWriter(writerSetting_);
     WordBackend backend = options_.backend ? *options_.backend : writerBackend(writerKind_);
     if (options_.backend) writerKind_ = WriterKind::Docx;
-    export_ = new ExportController(*this, std::move(backend), templatePath,
-                                   folder + u'/' + QString::fromStdString(savedDocumentName(writerKind_)));
+    export_ = new ExportController(
+        {exportPage_, bannerTimer_, &model_->list(), options_.services, std::move(backend),
+         templatePath, folder + u'/' + QString::fromStdString(savedDocumentName(writerKind_))},
+        this);
     connect(export_, &ExportController::runEnded, this, [this] {
-        if (closeAfterExport_) QTimer::singleShot(0, this, &QWidget::close);
+        if (pendingClose_ == PendingClose::AfterExport)
+            QTimer::singleShot(0, this, &QWidget::close);
     });
+}
+
+void MainWindow::setupKeysAndHints() {
+    connect(exportPage_, &ExportPage::opacityChanged, this, &MainWindow::applyOpacity);
+    keyPreview_ = new KeyPreview(
+        this, [this](Key k, Modifiers m) { handleKey(k, m); }, this);
+    qApp->installEventFilter(keyPreview_);
+    hints_ = new HintTracker(
+        this, [this](const QString& hint) { statusStrip_->setHint(hint); },
+        [this] { return scanRunning(); }, this);
+    qApp->installEventFilter(hints_);
+    InfoPanel* info =
+        exportPage_->attachInfoPanel(this, pages_, bannerTimer_, options_.services.openUrl);
+    connect(statusStrip_, &StatusStrip::mailClicked, info, &InfoPanel::sendMail);
 }
 
 void MainWindow::registerFont() {
@@ -184,16 +172,20 @@ void MainWindow::unregisterFont() {
 }
 
 void MainWindow::loadSettings() {
-    const IniFile ini = IniFile::load(QFile::encodeName(options_.settingsPath).toStdString());
-    SettingsBinding(*this).load(ini);
+    const IniFile file = IniFile::load(QFile::encodeName(options_.settingsPath).toStdString());
+    SettingsBinding({this, scanPage_, exportPage_, [this] { model_->clear(); }, &writerSetting_},
+                    {windowTitle().toStdString(), musicFolder().toStdString()})
+        .load(file);
 }
 
 void MainWindow::saveSettings() {
     const std::string path = QFile::encodeName(options_.settingsPath).toStdString();
-    IniFile ini = IniFile::load(path);
-    SettingsBinding(*this).save(ini);
+    IniFile file = IniFile::load(path);
+    SettingsBinding({this, scanPage_, exportPage_, [this] { model_->clear(); }, &writerSetting_},
+                    {windowTitle().toStdString(), musicFolder().toStdString()})
+        .save(file);
     std::string error;
-    if (!ini.save(path, error)) options_.services.message(QString::fromStdString(error));
+    if (!file.save(path, error)) options_.services.message(QString::fromStdString(error));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -202,13 +194,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // An export pauses inside this window's event handling too: closing stops
     // it with what was typed saved, then the window closes.
     if (export_->running()) {
-        closeAfterExport_ = true;
+        pendingClose_ = PendingClose::AfterExport;
         export_->closeDocument();
         event->ignore();
         return;
     }
     if (scanRunning()) {
-        closeAfterScan_ = true;
+        pendingClose_ = PendingClose::AfterScan;
         if (activeScan_) activeScan_->stop();
         event->ignore();
         return;
@@ -218,62 +210,85 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::finishClose() {
-    scanPage->catalogueView->setAcceptDrops(false);
+    scanPage_->setDropsAccepted(false);
     unregisterFont();
     saveSettings();
 }
 
-bool MainWindow::scanRunning() const { return scanPage->catalogueView->isHidden(); }
+bool MainWindow::scanRunning() const {
+    return scanPage_->scanRunning();
+}
 
 KeyState MainWindow::keyState() const {
     KeyState s;
-    s.page = pages->currentIndex();
-    s.editorOpen = !scanPage->lineEditor->isHidden();
-    s.colourListOpen = exportPage->colourPicker->isListOpen();
-    s.exitVisible = !exportPage->closeDocumentButton->isHidden();
-    s.exportTabVisible = pages->isTabVisible(1);
+    s.page = pages_->currentIndex() == kExportPageIndex ? Page::Export : Page::Scan;
+    s.editorOpen = scanPage_->editorOpen();
+    s.colourListOpen = exportPage_->colourListOpen();
+    s.closeVisible = exportPage_->closeVisible();
+    s.exportTabVisible = pages_->isTabVisible(kExportPageIndex);
     return s;
 }
 
 void MainWindow::handleKey(Key key, Modifiers modifiers) {
-    const KeyCommand command = keyCommand(key, modifiers, keyState());
-    switch (command) {
-    case KeyCommand::None: return;
-    case KeyCommand::CloseColourList: exportPage->colourPicker->hidePopup(); return;
-    case KeyCommand::Open: openFolder(); return;
-    case KeyCommand::Rescan: rescan(); return;
-    case KeyCommand::ShowScanPage: pages->setCurrentIndex(0); return;
-    case KeyCommand::ShowExportPage: pages->setCurrentIndex(1); return;
-    case KeyCommand::Export: export_->exportCatalogue(); return;
-    case KeyCommand::CloseWord: export_->closeDocument(); return;
-    default: Q_EMIT keyCommandRequested(command); return;
+    switch (keyCommand(key, modifiers, keyState())) {
+        case KeyCommand::None:
+            return;
+        case KeyCommand::CloseColourList:
+            exportPage_->closeColourList();
+            return;
+        case KeyCommand::CancelEdit:
+            scanPage_->cancelEdit();
+            return;
+        case KeyCommand::CommitEdit:
+            scanPage_->commitEdit();
+            return;
+        case KeyCommand::CloseWord:
+            export_->closeDocument();
+            return;
+        case KeyCommand::Open:
+            openFolder();
+            return;
+        case KeyCommand::Export:
+            export_->exportCatalogue();
+            return;
+        case KeyCommand::Help:
+            showHelp();
+            return;
+        case KeyCommand::Rescan:
+            rescan();
+            return;
+        case KeyCommand::ShowScanPage:
+            pages_->setCurrentIndex(kScanPageIndex);
+            return;
+        case KeyCommand::ShowExportPage:
+            pages_->setCurrentIndex(kExportPageIndex);
+            return;
     }
 }
 
 void MainWindow::openFolder() {
     if (scanRunning()) return;
     const QString chosen =
-        options_.services.chooseFolder(QStringLiteral("Укажите путь к CD."), scanPage->pathButton->text());
+        options_.services.chooseFolder(QStringLiteral("Укажите путь к CD."), scanPage_->scanPath());
     if (chosen.isEmpty()) return;
-    scanPage->catalogueView->hide();
-    scanPage->pathButton->setText(chosen);
+    scanPage_->beginScan();
+    scanPage_->setScanPath(chosen);
     model_->clear();
-    scan(scanPage->pathButton->text());
+    scan(scanPage_->scanPath());
 }
 
 void MainWindow::rescan() {
     if (scanRunning()) return;
-    scanPage->catalogueView->hide();
+    scanPage_->beginScan();
     model_->clear();
-    scan(scanPage->pathButton->text());
+    scan(scanPage_->scanPath());
 }
 
 void MainWindow::scan(const QString& path) {
-    scanPage->rereadButton->hide();
-    statusStrip->setPanelText(0, QStringLiteral("Тишина!!!  идет сканирование"));
+    statusStrip_->setHint(QStringLiteral("Тишина!!!  идет сканирование"));
     QCoreApplication::processEvents();
-    exportPage->exportButton->show();
-    pages->setTabVisible(1, true);
+    exportPage_->setExportVisible(true);
+    pages_->setTabVisible(kExportPageIndex, true);
 
     PosixDirectoryLister lister;
     QElapsedTimer sincePump;
@@ -281,7 +296,7 @@ void MainWindow::scan(const QString& path) {
     FolderScan walk(
         lister, model_->list(),
         [this](const std::string& file) {
-            naming_.options = scanPage->namingOptions();
+            naming_.options = scanPage_->namingOptions();
             naming_.writeTrackLine(file);
         },
         [&] {
@@ -291,23 +306,22 @@ void MainWindow::scan(const QString& path) {
             sincePump.restart();
         });
     activeScan_ = &walk;
-    if (!closeAfterScan_) walk.scan(QFile::encodeName(path).toStdString());
+    if (pendingClose_ != PendingClose::AfterScan) walk.scan(QFile::encodeName(path).toStdString());
     activeScan_ = nullptr;
 
     model_->publishAppended();
-    scanPage->catalogueView->show();
-    statusStrip->setPanelText(0, QStringLiteral("Готово."));
-    delegate_->setExtent(horizontalExtent(model_->list(), scanPage->catalogueView->font()));
-    scanPage->catalogueView->doItemsLayout();
-    if (closeAfterScan_) QTimer::singleShot(0, this, &QWidget::close);
+    statusStrip_->setHint(QStringLiteral("Готово."));
+    scanPage_->endScan();
+    if (pendingClose_ == PendingClose::AfterScan) QTimer::singleShot(0, this, &QWidget::close);
 }
 
-void MainWindow::applyOpacity() {
-    const int p = exportPage->opacitySlider->value();
-    setWindowOpacity(p / 255.0);
-    statusStrip->setPanelText(1, p == 255 ? QString() : QString::number(p));
+void MainWindow::applyOpacity(int value) {
+    setWindowOpacity(value / 255.0);
+    statusStrip_->setOpacityText(value == 255 ? QString() : QString::number(value));
 }
 
-void MainWindow::showHelp() { helpWindow->showOver(this, bannerTimer); }
+void MainWindow::showHelp() {
+    helpWindow_->showOver(this, bannerTimer_);
+}
 
 }  // namespace sorvanto

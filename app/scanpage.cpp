@@ -17,7 +17,13 @@
 #include <QVBoxLayout>
 
 #include "app/elidedbutton.h"
+#include "app/folderdrop.h"
+#include "view/cataloguedelegate.h"
+#include "view/cataloguemodel.h"
 #include "view/colourvalue.h"
+#include "view/listcommands.h"
+#include "view/listeditor.h"
+#include "view/listextent.h"
 
 namespace sorvanto {
 
@@ -38,153 +44,229 @@ void setBackground(QWidget* w, ColourValue value) {
 
 }  // namespace
 
-ScanPage::ScanPage(QWidget* parent) : QWidget(parent) {
+ScanPage::ScanPage(Catalogue catalogue, QWidget* parent)
+    : QWidget(parent), model_(catalogue.model) {
     setObjectName(QStringLiteral("scanPage"));
     buildOptions();
-
-    catalogueView = new QListView(this);
-    catalogueView->setObjectName(QStringLiteral("catalogueView"));
-    catalogueView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    catalogueView->setUniformItemSizes(true);
-    catalogueView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    catalogueView->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    catalogueView->setTextElideMode(Qt::ElideNone);
-    catalogueView->setMouseTracking(true);
-    catalogueView->setContextMenuPolicy(Qt::DefaultContextMenu);
-
-    waitLabel = new QLabel(QStringLiteral("Пять секунд..."), this);
-    waitLabel->setObjectName(QStringLiteral("waitLabel"));
-    QFont bold = waitLabel->font();
+    catalogueView_ = new QListView(this);
+    catalogueView_->setObjectName(QStringLiteral("catalogueView"));
+    catalogueView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    catalogueView_->setUniformItemSizes(true);
+    catalogueView_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    catalogueView_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    catalogueView_->setTextElideMode(Qt::ElideNone);
+    catalogueView_->setMouseTracking(true);
+    catalogueView_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    waitLabel_ = new QLabel(QStringLiteral("Пять секунд..."), this);
+    waitLabel_->setObjectName(QStringLiteral("waitLabel"));
+    QFont bold = waitLabel_->font();
     bold.setBold(true);
-    waitLabel->setFont(bold);
-    waitLabel->setAlignment(Qt::AlignCenter);
-
+    waitLabel_->setFont(bold);
+    waitLabel_->setAlignment(Qt::AlignCenter);
     // On the page rather than in the list: the list is disabled while the box is open.
-    lineEditor = new QLineEdit(this);
-    lineEditor->setObjectName(QStringLiteral("lineEditor"));
-    lineEditor->hide();
-
-    rereadButton = new QPushButton(QStringLiteral("Перечитать"), this);
-    rereadButton->setObjectName(QStringLiteral("rereadButton"));
-    rereadButton->setStatusTip(QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
-    rereadButton->hide();
-
-    listMenu = new QMenu(catalogueView);
-    listMenu->setObjectName(QStringLiteral("listMenu"));
-
+    lineEditor_ = new QLineEdit(this);
+    lineEditor_->setObjectName(QStringLiteral("lineEditor"));
+    lineEditor_->hide();
+    rereadButton_ = new QPushButton(QStringLiteral("Перечитать"), this);
+    rereadButton_->setObjectName(QStringLiteral("rereadButton"));
+    rereadButton_->setStatusTip(
+        QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
+    rereadButton_->hide();
+    listMenu_ = new QMenu(catalogueView_);
+    listMenu_->setObjectName(QStringLiteral("listMenu"));
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(namingBox, 0, 0);
+    layout->addWidget(namingBox_, 0, 0);
     // The label lies under the list and shows only while the list is hidden.
-    layout->addWidget(waitLabel, 1, 0);
-    layout->addWidget(catalogueView, 1, 0);
+    layout->addWidget(waitLabel_, 1, 0);
+    layout->addWidget(catalogueView_, 1, 0);
     layout->setRowStretch(1, 1);
-    catalogueView->raise();
+    catalogueView_->raise();
+    buildList(catalogue);
 }
 
 void ScanPage::buildOptions() {
-    namingBox = new QGroupBox(QStringLiteral(" Параметры сканирования: "), this);
-    namingBox->setObjectName(QStringLiteral("namingBox"));
-    namingBox->setMouseTracking(true);
-    namingBox->installEventFilter(this);
-
-    openButton = new QToolButton(namingBox);
-    openButton->setObjectName(QStringLiteral("openButton"));
-    openButton->setText(QStringLiteral("Открыть"));
-    openButton->setAutoRaise(true);
-    openButton->setStatusTip(QStringLiteral("Указать нахождение мр3 [Enter]"));
-    pathButton = new ElidedButton(namingBox);
-    pathButton->setObjectName(QStringLiteral("pathButton"));
-    pathButton->setText(QStringLiteral("Scan"));
-    pathButton->setStatusTip(QStringLiteral("Просканировать директорию [Ctrl+R]"));
-    for (QToolButton* b : {openButton, static_cast<QToolButton*>(pathButton)}) {
+    namingBox_ = new QGroupBox(QStringLiteral(" Параметры сканирования: "), this);
+    namingBox_->setObjectName(QStringLiteral("namingBox"));
+    namingBox_->setMouseTracking(true);
+    namingBox_->installEventFilter(this);
+    openButton_ = new QToolButton(namingBox_);
+    openButton_->setObjectName(QStringLiteral("openButton"));
+    openButton_->setText(QStringLiteral("Открыть"));
+    openButton_->setAutoRaise(true);
+    openButton_->setStatusTip(QStringLiteral("Указать нахождение мр3 [Enter]"));
+    pathButton_ = new ElidedButton(namingBox_);
+    pathButton_->setObjectName(QStringLiteral("pathButton"));
+    pathButton_->setText(QStringLiteral("Scan"));
+    pathButton_->setStatusTip(QStringLiteral("Просканировать директорию [Ctrl+R]"));
+    for (QToolButton* b : {openButton_, static_cast<QToolButton*>(pathButton_)}) {
         makeBlueCaption(b);
         b->setMouseTracking(true);
         b->installEventFilter(this);
     }
-
-    nameSourceCombo = new QComboBox(namingBox);
-    nameSourceCombo->setObjectName(QStringLiteral("nameSourceCombo"));
-    nameSourceCombo->addItems({QStringLiteral("Имя файла"), QStringLiteral("ID3 v1 Tag"), QStringLiteral("ID3 v2 Tag")});
-    artistCheck = new QCheckBox(QStringLiteral("Исполнитель"), namingBox);
-    artistCheck->setObjectName(QStringLiteral("artistCheck"));
-    artistCheck->setStatusTip(QStringLiteral("ID3 Tag - Artist"));
-    titleCheck = new QCheckBox(QStringLiteral("Название"), namingBox);
-    titleCheck->setObjectName(QStringLiteral("titleCheck"));
-    titleCheck->setStatusTip(QStringLiteral("ID3 Tag - Title"));
-    cutNumberCheck = new QCheckBox(QStringLiteral("Минус"), namingBox);
-    cutNumberCheck->setObjectName(QStringLiteral("cutNumberCheck"));
-    cutNumberCheck->setStatusTip(QStringLiteral("Убрать начальные цифры из названия."));
-    for (QCheckBox* box : {artistCheck, titleCheck, cutNumberCheck}) box->setChecked(true);
-    cutLimitSpin = new QSpinBox(namingBox);
-    cutLimitSpin->setObjectName(QStringLiteral("cutLimitSpin"));
-    cutLimitSpin->setRange(4, 9);
-    cutLimitSpin->setValue(4);
-
-    auto* grid = new QGridLayout(namingBox);
+    nameSourceCombo_ = new QComboBox(namingBox_);
+    nameSourceCombo_->setObjectName(QStringLiteral("nameSourceCombo"));
+    // In NameSource order: the item index is the source.
+    nameSourceCombo_->addItems(
+        {QStringLiteral("Имя файла"), QStringLiteral("ID3 v1 Tag"), QStringLiteral("ID3 v2 Tag")});
+    artistCheck_ = new QCheckBox(QStringLiteral("Исполнитель"), namingBox_);
+    artistCheck_->setObjectName(QStringLiteral("artistCheck"));
+    artistCheck_->setStatusTip(QStringLiteral("ID3 Tag - Artist"));
+    titleCheck_ = new QCheckBox(QStringLiteral("Название"), namingBox_);
+    titleCheck_->setObjectName(QStringLiteral("titleCheck"));
+    titleCheck_->setStatusTip(QStringLiteral("ID3 Tag - Title"));
+    cutNumberCheck_ = new QCheckBox(QStringLiteral("Минус"), namingBox_);
+    cutNumberCheck_->setObjectName(QStringLiteral("cutNumberCheck"));
+    cutNumberCheck_->setStatusTip(QStringLiteral("Убрать начальные цифры из названия."));
+    for (QCheckBox* box : {artistCheck_, titleCheck_, cutNumberCheck_}) box->setChecked(true);
+    cutLimitSpin_ = new QSpinBox(namingBox_);
+    cutLimitSpin_->setObjectName(QStringLiteral("cutLimitSpin"));
+    cutLimitSpin_->setRange(4, 9);
+    cutLimitSpin_->setValue(4);
+    auto* grid = new QGridLayout(namingBox_);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
     // Three short rows rather than one long one: the window must stay usable
     // at its smallest size.
-    grid->addWidget(openButton, 0, 0);
-    grid->addWidget(pathButton, 0, 1, 1, 3);
-    grid->addWidget(nameSourceCombo, 1, 0);
-    grid->addWidget(cutNumberCheck, 1, 1);
-    grid->addWidget(cutLimitSpin, 1, 2, Qt::AlignLeft);
-    grid->addWidget(artistCheck, 2, 0);
-    grid->addWidget(titleCheck, 2, 1, 1, 2);
+    grid->addWidget(openButton_, 0, 0);
+    grid->addWidget(pathButton_, 0, 1, 1, 3);
+    grid->addWidget(nameSourceCombo_, 1, 0);
+    grid->addWidget(cutNumberCheck_, 1, 1);
+    grid->addWidget(cutLimitSpin_, 1, 2, Qt::AlignLeft);
+    grid->addWidget(artistCheck_, 2, 0);
+    grid->addWidget(titleCheck_, 2, 1, 1, 2);
     grid->setColumnStretch(3, 1);
+    connect(nameSourceCombo_, &QComboBox::currentIndexChanged, this, &ScanPage::enableTagChecks);
+    connect(artistCheck_, &QCheckBox::toggled, this, &ScanPage::artistToggled);
+    connect(titleCheck_, &QCheckBox::toggled, this, &ScanPage::titleToggled);
+    connect(cutNumberCheck_, &QCheckBox::toggled, this, &ScanPage::cutNumberToggled);
+    connect(openButton_, &QToolButton::clicked, this, &ScanPage::openRequested);
+    connect(pathButton_, &QToolButton::clicked, this, &ScanPage::rescanRequested);
+}
 
-    connect(nameSourceCombo, &QComboBox::currentIndexChanged, this, &ScanPage::enableTagChecks);
-    connect(artistCheck, &QCheckBox::toggled, this, &ScanPage::artistToggled);
-    connect(titleCheck, &QCheckBox::toggled, this, &ScanPage::titleToggled);
-    connect(cutNumberCheck, &QCheckBox::toggled, this, &ScanPage::cutNumberToggled);
+void ScanPage::buildList(const Catalogue& catalogue) {
+    catalogueView_->setModel(model_);
+    delegate_ = new CatalogueDelegate(catalogue.colourOf, this);
+    catalogueView_->setItemDelegate(delegate_);
+    const auto colourOf = catalogue.colourOf;
+    editor_ = new ListEditor({catalogueView_, lineEditor_, namingBox_, this,
+                              [colourOf] { return colourOf(ColourSlot::SelectedAlbum); }},
+                             model_, catalogue.services.message, this);
+    commands_ = new ListCommands(
+        {catalogueView_, listMenu_, rereadButton_}, model_, *catalogue.naming,
+        [this] { return namingOptions(); }, catalogue.services, this);
+    drop_ = new FolderDrop(catalogueView_, catalogue.services.message, this);
+    connect(drop_, &FolderDrop::scanRequested, this, &ScanPage::folderDropped);
+}
+
+QString ScanPage::scanPath() const {
+    return pathButton_->text();
+}
+
+void ScanPage::setScanPath(const QString& path) {
+    pathButton_->setText(path);
 }
 
 NamingOptions ScanPage::namingOptions() const {
     NamingOptions o;
-    o.source = static_cast<NameSource>(nameSourceCombo->currentIndex());
-    o.artist = artistCheck->isChecked();
-    o.title = titleCheck->isChecked();
-    o.cutNumber = cutNumberCheck->isChecked();
-    o.dashLimit = cutLimitSpin->value();
+    o.source = static_cast<NameSource>(nameSourceCombo_->currentIndex());
+    o.artist = artistCheck_->isChecked();
+    o.title = titleCheck_->isChecked();
+    o.cutNumber = cutNumberCheck_->isChecked();
+    o.dashLimit = cutLimitSpin_->value();
     return o;
 }
 
+void ScanPage::setNameSource(NameSource source) {
+    nameSourceCombo_->setCurrentIndex(static_cast<int>(source));
+}
+
+void ScanPage::setTagArtist(bool on) {
+    artistCheck_->setChecked(on);
+}
+
+void ScanPage::setTagTitle(bool on) {
+    titleCheck_->setChecked(on);
+}
+
+void ScanPage::setCutNumber(bool on) {
+    cutNumberCheck_->setChecked(on);
+}
+
+void ScanPage::setCutLimit(int position) {
+    cutLimitSpin_->setValue(position);
+}
+
 void ScanPage::enableTagChecks() {
-    const bool tag = nameSourceCombo->currentIndex() != 0;
-    artistCheck->setEnabled(tag);
-    titleCheck->setEnabled(tag);
+    const bool tag = nameSourceCombo_->currentIndex() != 0;
+    artistCheck_->setEnabled(tag);
+    titleCheck_->setEnabled(tag);
 }
 
 void ScanPage::colourTagChecks() {
     enableTagChecks();
-    const ColourValue colour = nameSourceCombo->currentIndex() != 0 ? clSkyBlue : clMoneyGreen;
-    setBackground(artistCheck, colour);
-    setBackground(titleCheck, colour);
+    const ColourValue colour = nameSourceCombo_->currentIndex() != 0 ? clSkyBlue : clMoneyGreen;
+    setBackground(artistCheck_, colour);
+    setBackground(titleCheck_, colour);
 }
 
 void ScanPage::artistToggled() {
-    if (!artistCheck->isChecked()) titleCheck->setChecked(true);
+    if (!artistCheck_->isChecked()) titleCheck_->setChecked(true);
 }
 
 void ScanPage::titleToggled() {
-    if (!titleCheck->isChecked()) artistCheck->setChecked(true);
+    if (!titleCheck_->isChecked()) artistCheck_->setChecked(true);
 }
 
-void ScanPage::cutNumberToggled() { cutLimitSpin->setEnabled(cutNumberCheck->isChecked()); }
+void ScanPage::cutNumberToggled() {
+    cutLimitSpin_->setEnabled(cutNumberCheck_->isChecked());
+}
+
+bool ScanPage::scanRunning() const {
+    return catalogueView_->isHidden();
+}
+
+void ScanPage::beginScan() {
+    catalogueView_->hide();
+    rereadButton_->hide();
+}
+
+void ScanPage::endScan() {
+    catalogueView_->show();
+    delegate_->setExtent(horizontalExtent(model_->list(), catalogueView_->font()));
+    catalogueView_->doItemsLayout();
+}
+
+void ScanPage::setDropsAccepted(bool accepted) {
+    catalogueView_->setAcceptDrops(accepted);
+}
+
+bool ScanPage::editorOpen() const {
+    return editor_->isOpen();
+}
+
+void ScanPage::commitEdit() {
+    editor_->commitEdit();
+}
+
+void ScanPage::cancelEdit() {
+    editor_->cancelEdit();
+}
 
 bool ScanPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == openButton) emphasise(openButton);
-        else if (watched == pathButton) emphasise(pathButton);
-        else if (watched == namingBox) emphasise(nullptr);
+        if (watched == openButton_)
+            emphasise(openButton_);
+        else if (watched == pathButton_)
+            emphasise(pathButton_);
+        else if (watched == namingBox_)
+            emphasise(nullptr);
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void ScanPage::emphasise(QToolButton* hovered) {
-    for (QToolButton* b : {openButton, static_cast<QToolButton*>(pathButton)}) {
+    for (QToolButton* b : {openButton_, static_cast<QToolButton*>(pathButton_)}) {
         QFont f = b->font();
         if (f.bold() == (b == hovered)) continue;
         f.setBold(b == hovered);
@@ -195,9 +277,10 @@ void ScanPage::emphasise(QToolButton* hovered) {
 void ScanPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The re-read button floats over the list's upper right corner.
-    const QSize size = rereadButton->sizeHint().expandedTo({75, 39});
-    rereadButton->setGeometry(width() - size.width() - 22, catalogueView->y() + 4, size.width(), size.height());
-    rereadButton->raise();
+    const QSize size = rereadButton_->sizeHint().expandedTo({75, 39});
+    rereadButton_->setGeometry(width() - size.width() - 22, catalogueView_->y() + 4, size.width(),
+                               size.height());
+    rereadButton_->raise();
 }
 
 }  // namespace sorvanto

@@ -1,136 +1,220 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings of the main window: which key feeds which control, in order.
+// The settings of the main window: which key feeds which control.
 #include "app/settingsbinding.h"
 
-#include <QComboBox>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSlider>
-#include <QSpinBox>
+#include <QWidget>
 
-#include "app/elidedbutton.h"
-#include "desktop/desktop.h"
-#include "app/fontsamplebutton.h"
-#include "app/mainwindow.h"
-#include "view/cataloguemodel.h"
-#include "view/colourswatch.h"
+#include "app/exportpage.h"
+#include "app/scanpage.h"
 
 namespace sorvanto {
 
 namespace {
 
-std::string utf8(const QString& s) { return s.toStdString(); }
-QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
 
+QString fromUtf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The four keys of one export font, in table order.
 struct FontKeys {
-    const char* prefix;
-    SampleFont defaults;
+    ExportLevel level;
+    SettingKey style, face, size, colour;
 };
 
-const FontKeys kFonts[3] = {
-    {"fon1", {QStringLiteral("Century Gothic"), 10, 255, 5}},
-    {"fon2", {QStringLiteral("Arbat-Bold"), 8, 16711680, 3}},
-    {"fon3", {QStringLiteral("Times New Roman"), 8, 0, 0}},
+constexpr FontKeys kFontKeys[] = {
+    {kLevelFolder, SettingKey::FolderFontStyle, SettingKey::FolderFontFace,
+     SettingKey::FolderFontSize, SettingKey::FolderFontColour},
+    {kLevelAlbum, SettingKey::AlbumFontStyle, SettingKey::AlbumFontFace, SettingKey::AlbumFontSize,
+     SettingKey::AlbumFontColour},
+    {kLevelTrack, SettingKey::TrackFontStyle, SettingKey::TrackFontFace, SettingKey::TrackFontSize,
+     SettingKey::TrackFontColour},
 };
 
-struct ColourKey {
-    const char* key;
-    ColourValue defaults;
-};
+const FontKeys* fontKeysOf(SettingKey key) {
+    for (const FontKeys& f : kFontKeys) {
+        if (key == f.style || key == f.face || key == f.size || key == f.colour) return &f;
+    }
+    return nullptr;
+}
 
-const ColourKey kColours[4] = {
-    {"color1", clWindow}, {"color2", clSkyBlue}, {"color3", cl3DLight}, {"color4", clSilver}};
+std::optional<ColourSlot> colourSlotOf(SettingKey key) {
+    switch (key) {
+        case SettingKey::AlbumColour:
+            return ColourSlot::Album;
+        case SettingKey::SelectedAlbumColour:
+            return ColourSlot::SelectedAlbum;
+        case SettingKey::TrackColour:
+            return ColourSlot::Track;
+        case SettingKey::SelectedTrackColour:
+            return ColourSlot::SelectedTrack;
+        default:
+            return std::nullopt;
+    }
+}
 
-
-std::array<FontSampleButton*, 3> fontButtons(MainWindow& f) {
-    return {f.exportPage->folderFontSample, f.exportPage->albumFontSample, f.exportPage->trackFontSample};
+std::optional<NumberingMode> numberingOf(SettingKey key) {
+    switch (key) {
+        case SettingKey::NumberAll:
+            return NumberingMode::All;
+        case SettingKey::NumberNone:
+            return NumberingMode::None;
+        case SettingKey::NumberPerAlbum:
+            return NumberingMode::PerAlbum;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
 
-QString SettingsBinding::greetingKey() const { return form_.windowTitle(); }
+SettingsBinding::SettingsBinding(Targets targets, SettingsContext context)
+    : t_(std::move(targets)), table_(std::move(context)) {}
 
-void SettingsBinding::load(const IniFile& ini) {
-    ScanPage* scan = form_.scanPage;
-    ExportPage* page = form_.exportPage;
-    const int left = ini.readInteger("SCR", "left", 100);
-    const int top = ini.readInteger("SCR", "top", 100);
-    const int height = ini.readInteger("SCR", "height", 350);
-    const int width = ini.readInteger("SCR", "width", 400);
-    form_.move(left, top);
-    form_.resize(std::max(width, form_.minimumWidth()), std::max(height, form_.minimumHeight()));
-    scan->pathButton->setText(fromUtf8(ini.readString("sys", "path", utf8(musicFolder()))));
-
-    const auto buttons = fontButtons(form_);
-    for (int i = 0; i < 3; ++i) {
-        const std::string p = kFonts[i].prefix;
-        const SampleFont& d = kFonts[i].defaults;
-        SampleFont f;
-        f.style = ini.readInteger("sys", p, d.style);
-        f.face = fromUtf8(ini.readString("sys", p + ".name", utf8(d.face)));
-        f.size = ini.readInteger("sys", p + ".size", d.size);
-        f.colour = static_cast<ColourValue>(ini.readInteger("sys", p + ".color", static_cast<int>(d.colour)));
-        buttons[static_cast<std::size_t>(i)]->setSampleFont(f);
-    }
-
-    page->setNumbering(page->numberAll, ini.readBool("sys", "num", true));
-    page->setNumbering(page->numberNone, ini.readBool("sys", "num1", true));
-    page->setNumbering(page->numberPerAlbum, ini.readBool("sys", "num2", true));
-    const int source = ini.readInteger("sys", "Scan", 0);
-    scan->nameSourceCombo->setCurrentIndex(source >= 0 && source <= 2 ? source : -1);
-    scan->artistCheck->setChecked(ini.readBool("sys", "artist", true));
-    scan->titleCheck->setChecked(ini.readBool("sys", "title2", true));
-    if (!ini.readBool("sys", utf8(greetingKey()), true)) form_.catalogue()->clear();
-    scan->cutNumberCheck->setChecked(ini.readBool("sys", "min01", false));
-    page->separatorEdit->setText(fromUtf8(ini.readString("sys", "R", ",^")));
-
-    for (int i = 0; i < 4; ++i) {
-        const ColourKey& c = kColours[i];
-        page->swatches()[static_cast<std::size_t>(i)]->setColourValue(
-            static_cast<ColourValue>(ini.readInteger("col", c.key, static_cast<int>(c.defaults))));
-    }
-    page->opacitySlider->setValue(ini.readInteger("sys", "Alpha", 255));
-    scan->cutLimitSpin->setValue(ini.readInteger("sys", "minV", 4));
-    form_.setWriterSetting(writerSettingFromText(ini.readString("sys", "writer", "auto")));
+void SettingsBinding::load(const IniFile& file) const {
+    for (const SettingSpec& spec : settingTable()) loadKey(file, spec.key);
 }
 
-void SettingsBinding::save(IniFile& ini) const {
-    ScanPage* scan = form_.scanPage;
-    ExportPage* page = form_.exportPage;
-    ini.writeInteger("SCR", "left", form_.x());
-    ini.writeInteger("SCR", "top", form_.y());
-    ini.writeInteger("SCR", "height", form_.height());
-    ini.writeInteger("SCR", "width", form_.width());
-    ini.writeString("sys", "path", utf8(scan->pathButton->text()));
+void SettingsBinding::save(IniFile& file) const {
+    for (const SettingSpec& spec : settingTable()) saveKey(file, spec.key);
+}
 
-    const auto buttons = fontButtons(form_);
-    for (int i = 0; i < 3; ++i) {
-        const std::string p = kFonts[i].prefix;
-        const SampleFont f = buttons[static_cast<std::size_t>(i)]->sampleFont();
-        ini.writeInteger("sys", p, f.style);
-        ini.writeString("sys", p + ".name", utf8(f.face));
-        ini.writeInteger("sys", p + ".size", f.size);
-        ini.writeInteger("sys", p + ".color", static_cast<int>(f.colour));
+void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
+    ScanPage& scan = *t_.scanPage;
+    ExportPage& page = *t_.exportPage;
+    if (const FontKeys* f = fontKeysOf(key)) {
+        // A font takes effect whole, once its last key is read.
+        if (key != f->colour) return;
+        page.setLevelFont(
+            f->level, {fromUtf8(table_.readText(file, f->face)), table_.readInteger(file, f->size),
+                       static_cast<ColourValue>(table_.readInteger(file, f->colour)),
+                       table_.readInteger(file, f->style)});
+        return;
     }
-
-    ini.writeBool("sys", "num", page->numberAll->isChecked());
-    ini.writeBool("sys", "num1", page->numberNone->isChecked());
-    ini.writeBool("sys", "num2", page->numberPerAlbum->isChecked());
-    ini.writeInteger("sys", "Scan", scan->nameSourceCombo->currentIndex());
-    ini.writeBool("sys", "artist", scan->artistCheck->isChecked());
-    ini.writeBool("sys", "title2", scan->titleCheck->isChecked());
-    ini.writeBool("sys", utf8(greetingKey()), false);
-    ini.writeBool("sys", "min01", scan->cutNumberCheck->isChecked());
-    ini.writeString("sys", "R", utf8(page->separatorEdit->text()));
-
-    for (int i = 0; i < 4; ++i) {
-        ini.writeInteger("col", kColours[i].key,
-                         static_cast<int>(page->swatches()[static_cast<std::size_t>(i)]->colourValue()));
+    if (const auto slot = colourSlotOf(key)) {
+        page.setListColour(*slot, static_cast<ColourValue>(table_.readInteger(file, key)));
+        return;
     }
-    ini.writeInteger("sys", "Alpha", page->opacitySlider->value());
-    ini.writeInteger("sys", "minV", scan->cutLimitSpin->value());
-    ini.writeString("sys", "writer", writerSettingText(form_.writerSetting()));
+    if (const auto mode = numberingOf(key)) {
+        page.setNumbering(*mode, table_.readBoolean(file, key));
+        return;
+    }
+    switch (key) {
+        case SettingKey::WindowLeft:
+        case SettingKey::WindowTop:
+        case SettingKey::WindowHeight:
+            // The window takes its place and size once all four are read.
+            return;
+        case SettingKey::WindowWidth:
+            t_.window->move(table_.readInteger(file, SettingKey::WindowLeft),
+                            table_.readInteger(file, SettingKey::WindowTop));
+            t_.window->resize(table_.readInteger(file, SettingKey::WindowWidth),
+                              table_.readInteger(file, SettingKey::WindowHeight));
+            return;
+        case SettingKey::ScanPath:
+            scan.setScanPath(fromUtf8(table_.readText(file, key)));
+            return;
+        case SettingKey::NameSource:
+            scan.setNameSource(static_cast<NameSource>(table_.readInteger(file, key)));
+            return;
+        case SettingKey::TagArtist:
+            scan.setTagArtist(table_.readBoolean(file, key));
+            return;
+        case SettingKey::TagTitle:
+            scan.setTagTitle(table_.readBoolean(file, key));
+            return;
+        case SettingKey::GreetingPending:
+            if (!table_.readBoolean(file, key)) t_.dropGreeting();
+            return;
+        case SettingKey::CutNumber:
+            scan.setCutNumber(table_.readBoolean(file, key));
+            return;
+        case SettingKey::Separator:
+            page.setSeparator(fromUtf8(table_.readText(file, key)));
+            return;
+        case SettingKey::Opacity:
+            page.setOpacity(table_.readInteger(file, key));
+            return;
+        case SettingKey::CutLimit:
+            scan.setCutLimit(table_.readInteger(file, key));
+            return;
+        case SettingKey::Writer:
+            *t_.writer = writerSettingFromText(table_.readText(file, key));
+            return;
+        default:
+            return;
+    }
+}
+
+void SettingsBinding::saveKey(IniFile& file, SettingKey key) const {
+    const ScanPage& scan = *t_.scanPage;
+    const ExportPage& page = *t_.exportPage;
+    if (const FontKeys* f = fontKeysOf(key)) {
+        const SampleFont font = page.levelFont(f->level);
+        if (key == f->style) table_.writeInteger(file, key, font.style);
+        if (key == f->face) table_.writeText(file, key, utf8(font.face));
+        if (key == f->size) table_.writeInteger(file, key, font.size);
+        if (key == f->colour) table_.writeInteger(file, key, static_cast<int>(font.colour));
+        return;
+    }
+    if (const auto slot = colourSlotOf(key)) {
+        table_.writeInteger(file, key, static_cast<int>(page.listColour(*slot)));
+        return;
+    }
+    if (const auto mode = numberingOf(key)) {
+        table_.writeBoolean(file, key, page.numbering(*mode));
+        return;
+    }
+    const NamingOptions naming = scan.namingOptions();
+    switch (key) {
+        case SettingKey::WindowLeft:
+            table_.writeInteger(file, key, t_.window->x());
+            return;
+        case SettingKey::WindowTop:
+            table_.writeInteger(file, key, t_.window->y());
+            return;
+        case SettingKey::WindowHeight:
+            table_.writeInteger(file, key, t_.window->height());
+            return;
+        case SettingKey::WindowWidth:
+            table_.writeInteger(file, key, t_.window->width());
+            return;
+        case SettingKey::ScanPath:
+            table_.writeText(file, key, utf8(scan.scanPath()));
+            return;
+        case SettingKey::NameSource:
+            table_.writeInteger(file, key, static_cast<int>(naming.source));
+            return;
+        case SettingKey::TagArtist:
+            table_.writeBoolean(file, key, naming.artist);
+            return;
+        case SettingKey::TagTitle:
+            table_.writeBoolean(file, key, naming.title);
+            return;
+        case SettingKey::GreetingPending:
+            table_.writeBoolean(file, key, false);
+            return;
+        case SettingKey::CutNumber:
+            table_.writeBoolean(file, key, naming.cutNumber);
+            return;
+        case SettingKey::Separator:
+            table_.writeText(file, key, utf8(page.separator()));
+            return;
+        case SettingKey::Opacity:
+            table_.writeInteger(file, key, page.opacity());
+            return;
+        case SettingKey::CutLimit:
+            table_.writeInteger(file, key, naming.dashLimit);
+            return;
+        case SettingKey::Writer:
+            table_.writeText(file, key, writerSettingText(*t_.writer));
+            return;
+        default:
+            return;
+    }
 }
 
 }  // namespace sorvanto

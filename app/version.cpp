@@ -15,6 +15,8 @@ std::string versionTextOf(const std::string& fileVersion) {
     return dot == std::string::npos ? fileVersion : fileVersion.substr(0, dot);
 }
 
-std::string versionText() { return versionTextOf(versionValue("FileVersion")); }
+std::string versionText() {
+    return versionTextOf(versionValue("FileVersion"));
+}
 
 }  // namespace sorvanto

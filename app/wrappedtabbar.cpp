@@ -31,13 +31,16 @@ QStringList WrappedTabBar::captionLines(const QString& caption) {
 QSize WrappedTabBar::tabSizeHint(int index) const {
     const QStringList lines = captionLines(tabText(index));
     int longest = 0;
-    for (const QString& line : lines) longest = qMax(longest, fontMetrics().horizontalAdvance(line));
+    for (const QString& line : lines)
+        longest = qMax(longest, fontMetrics().horizontalAdvance(line));
     const int across = static_cast<int>(lines.size()) * fontMetrics().height() + kPadding;
     // The bar stands on the left edge: a tab is tall by its text's length.
     return {across, longest + 2 * kPadding};
 }
 
-QSize WrappedTabBar::minimumTabSizeHint(int index) const { return tabSizeHint(index); }
+QSize WrappedTabBar::minimumTabSizeHint(int index) const {
+    return tabSizeHint(index);
+}
 
 void WrappedTabBar::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

@@ -28,8 +28,10 @@ char32_t foldedAt(std::string_view s, std::size_t& i) {
         if ((c2 & 0xC0) == 0x80) {
             i += 2;
             char32_t cp = ((c & 0x1F) << 6) | (c2 & 0x3F);
-            if (cp >= 0x0410 && cp <= 0x042F) cp += 0x20;       // А..Я
-            else if (cp >= 0x0400 && cp <= 0x040F) cp += 0x50;  // Ѐ..Џ, Ё among them
+            if (cp >= 0x0410 && cp <= 0x042F)
+                cp += 0x20;  // А..Я
+            else if (cp >= 0x0400 && cp <= 0x040F)
+                cp += 0x50;  // Ѐ..Џ, Ё among them
             // Ё sorts with Е so that a catalogue reads as a Russian reader expects.
             if (cp == 0x0451) cp = 0x0435;
             return cp;
@@ -41,7 +43,9 @@ char32_t foldedAt(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
-void CatalogueList::append(std::string line) { lines_.push_back(cutAtNul(std::move(line))); }
+void CatalogueList::append(std::string line) {
+    lines_.push_back(cutAtNul(std::move(line)));
+}
 
 void CatalogueList::put(std::size_t index, std::string line) {
     if (index < lines_.size()) lines_[index] = cutAtNul(std::move(line));
@@ -81,6 +85,8 @@ bool CatalogueList::lessIgnoringCase(std::string_view a, std::string_view b) {
     return (a.size() - i) < (b.size() - j);
 }
 
-void CatalogueList::sortLines() { std::stable_sort(lines_.begin(), lines_.end(), lessIgnoringCase); }
+void CatalogueList::sortLines() {
+    std::stable_sort(lines_.begin(), lines_.end(), lessIgnoringCase);
+}
 
 }  // namespace sorvanto

@@ -90,7 +90,8 @@ bool PosixDirectoryLister::list(const std::string& path, Listing& out) {
         closeFile(fd);
         return false;
     }
-    out.identity = {static_cast<std::uint64_t>(self.st_dev), static_cast<std::uint64_t>(self.st_ino)};
+    out.identity = {static_cast<std::uint64_t>(self.st_dev),
+                    static_cast<std::uint64_t>(self.st_ino)};
     const bool read = readEntries(fd, [&](const char* name, unsigned char type) {
         if (isDot(name)) return;
         DirEntry entry{name, type == DT_DIR};

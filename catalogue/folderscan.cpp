@@ -18,7 +18,9 @@ struct Level {
     std::size_t pathLength = 0;  // length of the folder's path within the shared path text
 };
 
-bool isDotName(const std::string& name) { return name == "." || name == ".."; }
+bool isDotName(const std::string& name) {
+    return name == "." || name == "..";
+}
 
 }  // namespace
 

@@ -48,7 +48,8 @@ std::optional<std::uint32_t> syncSafe(std::string_view b) {
     std::uint32_t v = 0;
     for (char c : b) {
         const auto u = static_cast<unsigned char>(c);
-        if (u & 0x80) return std::nullopt;  // every byte of a sync-safe number keeps its top bit clear
+        if (u & 0x80)
+            return std::nullopt;  // every byte of a sync-safe number keeps its top bit clear
         v = (v << 7) | u;
     }
     return v;

@@ -116,8 +116,8 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
     std::string result;
 
     Id3Tag tag;
-    const TagReadMode mode = options.source == NameSource::Id3v2 ? TagReadMode::Id3v2ThenId3v1
-                                                                  : TagReadMode::Id3v1;
+    const TagReadMode mode =
+        options.source == NameSource::Id3v2 ? TagReadMode::Id3v2ThenId3v1 : TagReadMode::Id3v1;
     if (options.source != NameSource::FileName &&
         (reader ? reader(path, mode, tag) : readTag(path, mode, tag))) {
         std::string working(baseName);
@@ -154,8 +154,10 @@ void TrackNaming::writeTrackLine(const std::string& path) {
     std::optional<std::string> name = trackName(path, options, reader_);
     if (!name) return;
     std::string line = trackLine(*name, path);
-    if (rereadTarget < 0) list_.append(std::move(line));
-    else list_.put(static_cast<std::size_t>(rereadTarget), std::move(line));
+    if (rereadTarget < 0)
+        list_.append(std::move(line));
+    else
+        list_.put(static_cast<std::size_t>(rereadTarget), std::move(line));
 }
 
 }  // namespace sorvanto

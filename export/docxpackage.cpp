@@ -224,7 +224,8 @@ void DocxPackage::save(const std::string& path, std::string_view mainXml) const 
     zip_source_close(source);
     if (n < 0) throw AutomationError(failed + "zip");
     std::error_code reason;
-    if (!writeFileAtomically(path, package, reason)) throw AutomationError(failed + reason.message());
+    if (!writeFileAtomically(path, package, reason))
+        throw AutomationError(failed + reason.message());
 }
 
 }  // namespace sorvanto

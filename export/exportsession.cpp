@@ -46,7 +46,7 @@ ExportOutcome ExportSession::run() {
     ui_.setExportVisible(false);
     ui_.setBannerRunning(false);
     connection_.setDocumentClosed(false);
-    ui_.setExitVisible(true);
+    ui_.setCloseVisible(true);
     try {
         connection_.startWord();
         connection_.newDocument(templatePath_);
@@ -55,7 +55,7 @@ ExportOutcome ExportSession::run() {
         // is open, so there is nothing for "Закрыть Word" to close.
         failureDetail_ = connection_.failureDetail();
         connection_.setDocumentClosed(true);
-        ui_.setExitVisible(false);
+        ui_.setCloseVisible(false);
         ui_.setBannerRunning(true);
         ui_.setExportVisible(true);
         return ExportOutcome::Abandoned;

@@ -81,7 +81,7 @@ bool WordConnection::closeDocument() {
         ui_.showError(failureDetail_);
         return false;
     }
-    ui_.setExitVisible(false);
+    ui_.setCloseVisible(false);
     return true;
 }
 

@@ -31,7 +31,8 @@ bool isTrimmed(std::string_view text) {
 
 void checkRules(const std::string& s, int n) {
     const std::string cut = cutLeadingNumber(s, n);
-    require(cut == s || (isTrimmed(cut) && isSuffix(trimmed(s), cut)), "cutLeadingNumber made up text");
+    require(cut == s || (isTrimmed(cut) && isSuffix(trimmed(s), cut)),
+            "cutLeadingNumber made up text");
     if (n < 2 && s.find(' ') > 2 && s.find('.') > 2 && (s.empty() || s[0] != '['))
         require(cut == s, "cutLeadingNumber cut without a rule that allows it");
 

@@ -94,8 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         "ID3v2 texts are not trimmed");
             }
         }
-        checkNaming(fromMemory,
-                    mode == TagReadMode::Id3v1 ? NameSource::Id3v1 : NameSource::Id3v2);
+        checkNaming(fromMemory, mode == TagReadMode::Id3v1 ? NameSource::Id3v1 : NameSource::Id3v2);
     }
     return 0;
 }

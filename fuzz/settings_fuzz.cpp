@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "fuzzsupport.h"
 #include "settings/inifile.h"
 #include "settings/inisyntax.h"
-#include "fuzzsupport.h"
 
 using namespace sorvanto;
 using fuzz::require;

@@ -192,7 +192,8 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == signatureLabel) {
         if (event->type() == QEvent::MouseMove) recolourFromPosition();
         if (event->type() == QEvent::MouseButtonRelease &&
-            signatureLabel->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            signatureLabel->rect().contains(
+                static_cast<QMouseEvent*>(event)->position().toPoint())) {
             closeFromSignature();
         }
     }

@@ -34,7 +34,6 @@ InfoPanel::InfoPanel(const InfoPanelControls& controls, OpenUrl openUrl, QObject
     applyDesign();
     connect(c_.bannerTimer, &QTimer::timeout, this, &InfoPanel::stepBanner);
     connect(c_.pages, &QTabWidget::currentChanged, this, &InfoPanel::pageChanged);
-    connect(c_.mailButton, &QAbstractButton::clicked, this, &InfoPanel::sendMail);
 }
 
 void InfoPanel::applyDesign() {
@@ -84,8 +83,8 @@ void InfoPanel::stepBanner() {
     if (banner_.off) c_.bannerTimer->stop();
     const QString text = bannerText();
     banner_.offset = nextBannerOffset(banner_.offset, static_cast<int>(text.size()));
-    const BannerBounce b =
-        bounceBanner(c_.bannerLabel->y(), banner_.step, c_.infoBox->height(), c_.bannerLabel->height());
+    const BannerBounce b = bounceBanner(c_.bannerLabel->y(), banner_.step, c_.infoBox->height(),
+                                        c_.bannerLabel->height());
     c_.bannerLabel->move(c_.bannerLabel->x(), b.top);
     banner_.step = b.step;
     const BannerSlice shown = bannerSlice(banner_.offset, static_cast<int>(text.size()));
@@ -170,7 +169,8 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
         highlightSiteLink();
         return true;  // the group around the link must not see it: it would undo the hover
     } else if (watched == c_.siteLink && type == QEvent::MouseButtonRelease &&
-               c_.siteLink->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+               c_.siteLink->rect().contains(
+                   static_cast<QMouseEvent*>(event)->position().toPoint())) {
         openSite();
     } else if (watched == c_.noteBox && type == QEvent::MouseMove) {
         dimSiteLink();

@@ -25,6 +25,8 @@ std::string findDataFile(const std::string& name) {
     return beside.string();
 }
 
-bool executableDirWritable() { return ::access(executableDir().c_str(), W_OK) == 0; }
+bool executableDirWritable() {
+    return ::access(executableDir().c_str(), W_OK) == 0;
+}
 
 }  // namespace sorvanto

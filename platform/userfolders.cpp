@@ -31,9 +31,13 @@ std::string xdgFolder(const char* variable, const char* belowHome) {
 
 }  // namespace
 
-std::string configHome() { return xdgFolder("XDG_CONFIG_HOME", "/.config"); }
+std::string configHome() {
+    return xdgFolder("XDG_CONFIG_HOME", "/.config");
+}
 
-std::string dataHome() { return xdgFolder("XDG_DATA_HOME", "/.local/share"); }
+std::string dataHome() {
+    return xdgFolder("XDG_DATA_HOME", "/.local/share");
+}
 
 std::string settingsFilePath(const std::string& programName) {
     const std::string folder =

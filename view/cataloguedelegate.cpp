@@ -16,8 +16,8 @@ ColourSlot rowColourSlot(std::string_view line, bool selected) {
     return selected ? ColourSlot::SelectedTrack : ColourSlot::Track;
 }
 
-CatalogueDelegate::CatalogueDelegate(std::array<const ColourSwatch*, 4> swatches, QObject* parent)
-    : QStyledItemDelegate(parent), swatches_(swatches) {}
+CatalogueDelegate::CatalogueDelegate(ColourOf colourOf, QObject* parent)
+    : QStyledItemDelegate(parent), colourOf_(std::move(colourOf)) {}
 
 void CatalogueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
@@ -25,7 +25,7 @@ void CatalogueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool selected = option.state & QStyle::State_Selected;
     if (!bytes.isEmpty()) {
         const std::string_view line(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        painter->fillRect(option.rect, swatches_[static_cast<std::size_t>(rowColourSlot(line, selected))]->colour());
+        painter->fillRect(option.rect, colourOf_(rowColourSlot(line, selected)));
         const QPalette& p = option.palette;
         painter->setPen(selected ? p.color(QPalette::HighlightedText) : p.color(QPalette::Text));
         painter->setFont(option.font);

@@ -75,15 +75,20 @@ void CatalogueModel::sortLines() {
     Q_EMIT layoutChanged();
 }
 
-int CatalogueModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : published_; }
+int CatalogueModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : published_;
+}
 
 QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= published_) return {};
     const std::string& l = line(index.row());
     switch (role) {
-    case Qt::DisplayRole: return displayText(l);
-    case LineRole: return QByteArray(l.data(), static_cast<qsizetype>(l.size()));
-    default: return {};
+        case Qt::DisplayRole:
+            return displayText(l);
+        case LineRole:
+            return QByteArray(l.data(), static_cast<qsizetype>(l.size()));
+        default:
+            return {};
     }
 }
 

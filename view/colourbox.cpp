@@ -17,22 +17,53 @@ struct NamedColour {
 
 constexpr NamedColour kColours[] = {
     // Standard colours.
-    {"Black", 0x000000}, {"Maroon", 0x000080}, {"Green", 0x008000}, {"Olive", 0x008080},
-    {"Navy", 0x800000}, {"Purple", 0x800080}, {"Teal", 0x808000}, {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0x0000FF}, {"Lime", 0x00FF00}, {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000}, {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00}, {"White", 0xFFFFFF},
+    {"Black", 0x000000},
+    {"Maroon", 0x000080},
+    {"Green", 0x008000},
+    {"Olive", 0x008080},
+    {"Navy", 0x800000},
+    {"Purple", 0x800080},
+    {"Teal", 0x808000},
+    {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0},
+    {"Red", 0x0000FF},
+    {"Lime", 0x00FF00},
+    {"Yellow", 0x00FFFF},
+    {"Blue", 0xFF0000},
+    {"Fuchsia", 0xFF00FF},
+    {"Aqua", 0xFFFF00},
+    {"White", 0xFFFFFF},
     // Extended colours.
-    {"Money Green", 0xC0DCC0}, {"Sky Blue", 0xF0CAA6}, {"Cream", 0xF0FBFF}, {"Medium Gray", 0xA4A0A0},
+    {"Money Green", 0xC0DCC0},
+    {"Sky Blue", 0xF0CAA6},
+    {"Cream", 0xF0FBFF},
+    {"Medium Gray", 0xA4A0A0},
     // System colours.
-    {"Scroll Bar", 0xFF000000}, {"Background", 0xFF000001}, {"Active Caption", 0xFF000002},
-    {"Inactive Caption", 0xFF000003}, {"Menu", 0xFF000004}, {"Window Background", 0xFF000005},
-    {"Window Frame", 0xFF000006}, {"Menu Text", 0xFF000007}, {"Window Text", 0xFF000008},
-    {"Caption Text", 0xFF000009}, {"Active Border", 0xFF00000A}, {"Inactive Border", 0xFF00000B},
-    {"Application Workspace", 0xFF00000C}, {"Highlight", 0xFF00000D}, {"Highlight Text", 0xFF00000E},
-    {"Button Face", 0xFF00000F}, {"Button Shadow", 0xFF000010}, {"Gray Text", 0xFF000011},
-    {"Button Text", 0xFF000012}, {"Inactive Caption Text", 0xFF000013},
-    {"Button Highlight", 0xFF000014}, {"3D Dark Shadow", 0xFF000015}, {"3D Light", 0xFF000016},
-    {"Info Text", 0xFF000017}, {"Info Background", 0xFF000018},
+    {"Scroll Bar", 0xFF000000},
+    {"Background", 0xFF000001},
+    {"Active Caption", 0xFF000002},
+    {"Inactive Caption", 0xFF000003},
+    {"Menu", 0xFF000004},
+    {"Window Background", 0xFF000005},
+    {"Window Frame", 0xFF000006},
+    {"Menu Text", 0xFF000007},
+    {"Window Text", 0xFF000008},
+    {"Caption Text", 0xFF000009},
+    {"Active Border", 0xFF00000A},
+    {"Inactive Border", 0xFF00000B},
+    {"Application Workspace", 0xFF00000C},
+    {"Highlight", 0xFF00000D},
+    {"Highlight Text", 0xFF00000E},
+    {"Button Face", 0xFF00000F},
+    {"Button Shadow", 0xFF000010},
+    {"Gray Text", 0xFF000011},
+    {"Button Text", 0xFF000012},
+    {"Inactive Caption Text", 0xFF000013},
+    {"Button Highlight", 0xFF000014},
+    {"3D Dark Shadow", 0xFF000015},
+    {"3D Light", 0xFF000016},
+    {"Info Text", 0xFF000017},
+    {"Info Background", 0xFF000018},
 };
 
 constexpr int kCustomIndex = 0;
@@ -53,7 +84,8 @@ ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::NoFocus);
     addItem(swatchIcon(0), tr("Custom..."), QVariant::fromValue<uint>(0));
     for (const NamedColour& c : kColours)
-        addItem(swatchIcon(c.value), QString::fromLatin1(c.name), QVariant::fromValue<uint>(c.value));
+        addItem(swatchIcon(c.value), QString::fromLatin1(c.name),
+                QVariant::fromValue<uint>(c.value));
     connect(this, &QComboBox::activated, this, &ColourBox::onActivated);
 }
 
@@ -69,7 +101,9 @@ void ColourBox::setCurrentColour(ColourValue value) {
     setCurrentIndex(kCustomIndex);
 }
 
-ColourValue ColourBox::currentColour() const { return itemData(currentIndex()).toUInt(); }
+ColourValue ColourBox::currentColour() const {
+    return itemData(currentIndex()).toUInt();
+}
 
 void ColourBox::showPopup() {
     listOpen_ = true;

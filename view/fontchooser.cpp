@@ -31,9 +31,13 @@ FontChooser::FontChooser(const QFont& font, ColourValue colour, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-QFont FontChooser::selectedFont() const { return fonts_->currentFont(); }
+QFont FontChooser::selectedFont() const {
+    return fonts_->currentFont();
+}
 
-ColourValue FontChooser::selectedColour() const { return colours_->currentColour(); }
+ColourValue FontChooser::selectedColour() const {
+    return colours_->currentColour();
+}
 
 std::optional<std::pair<QFont, ColourValue>> FontChooser::choose(QWidget* parent, const QFont& font,
                                                                  ColourValue colour) {

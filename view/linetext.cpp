@@ -7,11 +7,14 @@
 namespace sorvanto {
 
 QString displayText(std::string_view line) {
-    if (isValidUtf8(line)) return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    if (isValidUtf8(line))
+        return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     const std::string converted = cp1251ToUtf8(line);
     return QString::fromUtf8(converted.data(), static_cast<qsizetype>(converted.size()));
 }
 
-std::string lineBytes(const QString& text) { return text.toStdString(); }
+std::string lineBytes(const QString& text) {
+    return text.toStdString();
+}
 
 }  // namespace sorvanto

@@ -37,7 +37,9 @@ void ListColours::applyPickedColour(ColourValue value) {
     if (target_) swatch(*target_)->setColourValue(value);
 }
 
-void ListColours::hidePicker() { box_->hide(); }
+void ListColours::hidePicker() {
+    box_->hide();
+}
 
 bool ListColours::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {

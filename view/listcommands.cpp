@@ -13,9 +13,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/atomicfile.h"
 #include "catalogue/catalogueline.h"
 #include "catalogue/plaintext.h"
+#include "platform/atomicfile.h"
 #include "view/cataloguemodel.h"
 #include "view/rowselection.h"
 
@@ -61,7 +61,8 @@ ListCommands::ListCommands(Controls controls, CatalogueModel* model, TrackNaming
       services_(std::move(services)) {
     rereadAction = addItem(QStringLiteral("Перечитать выделенное"), QKeySequence(Qt::Key_F5));
     rereadAction->setObjectName(QStringLiteral("rereadAction"));
-    rereadAction->setStatusTip(QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
+    rereadAction->setStatusTip(
+        QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
     sortAction = addItem(QStringLiteral("Сортировать"), QKeySequence(Qt::SHIFT | Qt::Key_S));
     sortAction->setObjectName(QStringLiteral("sortAction"));
     deleteAction = addItem(QStringLiteral("Удалить"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
@@ -94,7 +95,7 @@ QAction* ListCommands::addItem(const QString& caption, const QKeySequence& short
 void ListCommands::updateMenu() {
     const bool any = selectedCount(*c_.list->selectionModel()) >= 1;
     rereadAction->setText(any ? QStringLiteral("Перечитать выделенное")
-                    : QStringLiteral("Надо что-то выделить"));
+                              : QStringLiteral("Надо что-то выделить"));
     deleteAction->setText(any ? QStringLiteral("Удалить") : QStringLiteral(" "));
     rereadAction->setEnabled(any);
     deleteAction->setEnabled(any);

@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "view/cataloguemodel.h"
-#include "view/colourswatch.h"
 #include "view/linetext.h"
 
 namespace sorvanto {
@@ -66,7 +65,7 @@ void ListEditor::openEditor() {
     if (isOpen() || model_->rowCount() == 0) return;
     edit_ = openLine(model_->line(focusRow()));
     QPalette p = c_.box->palette();
-    p.setColor(QPalette::Base, c_.boxColour->colour());
+    p.setColor(QPalette::Base, c_.boxColour());
     c_.box->setPalette(p);
     c_.box->setFont(c_.list->font());
     c_.box->setText(displayText(edit_.shown));

@@ -20,7 +20,8 @@ namespace {
 class AdvanceTable {
 public:
     explicit AdvanceTable(const QFontMetricsF& metrics) : metrics_(metrics) {
-        for (char16_t c = 0; c < ascii_.size(); ++c) ascii_[c] = metrics.horizontalAdvance(QChar(c));
+        for (char16_t c = 0; c < ascii_.size(); ++c)
+            ascii_[c] = metrics.horizontalAdvance(QChar(c));
     }
 
     double ascii(unsigned char c) const { return ascii_[c]; }
@@ -54,7 +55,8 @@ double summedWidth(const std::string& line, AdvanceTable& table) {
         // Valid UTF-8 (checked above): the lead byte tells the length.
         const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
         char32_t cp = c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
         width += table.of(cp);
         i += static_cast<std::size_t>(extra) + 1;
     }
@@ -83,7 +85,8 @@ int horizontalExtent(const CatalogueList& list, const QFont& font) {
     const double margin = 0.05 * widest + 4;
     for (std::size_t row = 0; row < estimates.size(); ++row) {
         if (estimates[row] + margin >= widest)
-            exactWidest = std::max(exactWidest, metrics.horizontalAdvance(displayText(list.at(row))));
+            exactWidest =
+                std::max(exactWidest, metrics.horizontalAdvance(displayText(list.at(row))));
     }
     return static_cast<int>(std::ceil(std::max(exactWidest, widest))) + 2;
 }

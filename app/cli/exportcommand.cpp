@@ -5,11 +5,11 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/datafiles.h"
 #include "catalogue/textutil.h"
+#include "cli/scancommand.h"
 #include "export/exportsession.h"
 #include "export/streamexportui.h"
-#include "cli/scancommand.h"
+#include "platform/datafiles.h"
 
 namespace sorvanto::cli {
 
@@ -91,7 +91,9 @@ bool takeExportOption(const std::vector<std::string>& args, std::size_t& i, Expo
 int parse(const std::vector<std::string>& args, ExportArguments& e, std::ostream& out,
           std::ostream& err) {
     const OptionTaker takeOwn = [&e](const std::vector<std::string>& all, std::size_t& i,
-                                     std::string& error) { return takeExportOption(all, i, e, error); };
+                                     std::string& error) {
+        return takeExportOption(all, i, e, error);
+    };
     const int status = readCommandLine(
         args, "export", std::string(kExportHelp) + kNamingOptionsHelp + kExportOptionsHelp, takeOwn,
         e.scan, out, err);

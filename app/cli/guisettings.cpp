@@ -4,14 +4,18 @@
 
 #include "platform/userfolders.h"
 #include "settings/inifile.h"
+#include "settings/settingstable.h"
 
 namespace sorvanto::cli {
 
 // The desktop program's settings file is named after it, whatever runs this.
-std::string guiSettingsPath() { return settingsFilePath("sorvanto"); }
+std::string guiSettingsPath() {
+    return settingsFilePath("sorvanto");
+}
 
 WriterSetting configuredWriter(const std::string& settingsPath) {
-    return writerSettingFromText(IniFile::load(settingsPath).readString("sys", "writer", "auto"));
+    return writerSettingFromText(
+        SettingsTable().readText(IniFile::load(settingsPath), SettingKey::Writer));
 }
 
 }  // namespace sorvanto::cli

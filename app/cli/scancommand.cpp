@@ -92,10 +92,14 @@ bool takeNamingOption(const std::vector<std::string>& args, std::size_t& i, Nami
     }
     const std::string& value = args[++i];
     if (arg == "--source") {
-        if (value == "name") naming.source = NameSource::FileName;
-        else if (value == "v1") naming.source = NameSource::Id3v1;
-        else if (value == "v2") naming.source = NameSource::Id3v2;
-        else error = "--source takes name, v1 or v2, not \"" + value + "\"";
+        if (value == "name")
+            naming.source = NameSource::FileName;
+        else if (value == "v1")
+            naming.source = NameSource::Id3v1;
+        else if (value == "v2")
+            naming.source = NameSource::Id3v2;
+        else
+            error = "--source takes name, v1 or v2, not \"" + value + "\"";
         return true;
     }
     int n = 0;
@@ -154,7 +158,8 @@ bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& er
     naming.options = scan.naming;
     FolderScan walk(lister, list, [&](const std::string& path) { naming.writeTrackLine(path); });
     if (walk.scan(scan.folder)) return true;
-    err << "sorvanto-cli: cannot open folder \"" << scan.folder << "\": " << std::strerror(errno) << '\n';
+    err << "sorvanto-cli: cannot open folder \"" << scan.folder << "\": " << std::strerror(errno)
+        << '\n';
     return false;
 }
 
@@ -169,10 +174,14 @@ struct ScanCommandLine {
 // Reads the command line into c; -1 means go on, anything else is the exit status.
 int parseScan(const std::vector<std::string>& args, ScanCommandLine& c, std::ostream& out,
               std::ostream& err) {
-    const OptionTaker takeOwn = [&c](const std::vector<std::string>& all, std::size_t& i, std::string&) {
-        if (all[i] == "--text") c.text = true;
-        else if (all[i] == "--null") c.nulEnded = true;
-        else return false;
+    const OptionTaker takeOwn = [&c](const std::vector<std::string>& all, std::size_t& i,
+                                     std::string&) {
+        if (all[i] == "--text")
+            c.text = true;
+        else if (all[i] == "--null")
+            c.nulEnded = true;
+        else
+            return false;
         return true;
     };
     return readCommandLine(args, "scan",

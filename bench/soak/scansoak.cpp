@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= repeat; ++i) {
         list.clear();
         const auto start = std::chrono::steady_clock::now();
-        sorvanto::FolderScan walk(lister, list, [&](const std::string& p) { naming.writeTrackLine(p); });
+        sorvanto::FolderScan walk(lister, list,
+                                  [&](const std::string& p) { naming.writeTrackLine(p); });
         if (!walk.scan(tree)) {
             std::fprintf(stderr, "bench-scan-soak: cannot open %s: %s\n", tree.c_str(),
                          std::strerror(errno));

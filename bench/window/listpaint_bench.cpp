@@ -8,8 +8,8 @@
 #include <QListView>
 #include <QScrollBar>
 
-#include "catalogue/catalogueline.h"
 #include "app/mainwindow.h"
+#include "catalogue/catalogueline.h"
 #include "view/cataloguedelegate.h"
 #include "view/cataloguemodel.h"
 #include "view/listextent.h"
@@ -23,8 +23,10 @@ std::vector<std::string> syntheticCatalogue(int lines) {
         const std::string album = "Album " + std::to_string(i);
         out.push_back(sorvanto::albumLine(album));
         for (int t = 1; t <= 12 && out.size() < static_cast<std::size_t>(lines); ++t) {
-            const std::string name = "Artist " + std::to_string(i % 97) + " - Track title number " + std::to_string(t);
-            out.push_back(sorvanto::trackLine(name, "/media/music/Genre/Artist/" + album + "/" + std::to_string(t) + " - " + name + ".mp3"));
+            const std::string name =
+                "Artist " + std::to_string(i % 97) + " - Track title number " + std::to_string(t);
+            out.push_back(sorvanto::trackLine(name, "/media/music/Genre/Artist/" + album + "/" +
+                                                        std::to_string(t) + " - " + name + ".mp3"));
         }
     }
     return out;
@@ -39,8 +41,9 @@ void BM_PaintScreenful(benchmark::State& state) {
     form.show();
     const std::vector<std::string> lines = syntheticCatalogue(100000);
     form.catalogue()->setLines(lines);
-    form.listDelegate()->setExtent(sorvanto::horizontalExtent(form.catalogue()->list(), form.scanPage->catalogueView->font()));
-    QListView* list = form.scanPage->catalogueView;
+    QListView* list = form.findChild<QListView*>(QStringLiteral("catalogueView"));
+    form.findChild<sorvanto::CatalogueDelegate*>()->setExtent(
+        sorvanto::horizontalExtent(form.catalogue()->list(), list->font()));
     list->doItemsLayout();
     list->selectionModel()->select(form.catalogue()->index(50010), QItemSelectionModel::Select);
     QCoreApplication::processEvents();

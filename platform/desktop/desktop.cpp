@@ -7,7 +7,9 @@
 
 namespace sorvanto {
 
-void openInDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
+void openInDesktop(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
 
 QString musicFolder() {
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);

@@ -7,85 +7,135 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "catalogue/catalogueline.h"
-#include "app/exportcontroller.h"
+#include "app/exportpage.h"
 #include "app/fontsamplebutton.h"
 #include "view/cataloguemodel.h"
 #include "windowfixture.h"
 
+Q_DECLARE_METATYPE(sorvanto::NumberingMode)
+Q_DECLARE_METATYPE(std::optional<sorvanto::NumberingMode>)
+
 namespace sorvanto {
+
+using test::child;
 
 class ExportPageTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void samplesOfAFirstStart_data();
     void samplesOfAFirstStart();
+    void numberingAndSeparatorOfAFirstStart();
     void changingAFont();
+    void aChangedFontIsSavedAtClose();
     void separatorShowsBlanksAsCarets();
-    void optionsAsTheExportReadsThem();
+    void numberingAsTheExportReadsIt_data();
+    void numberingAsTheExportReadsIt();
+    void separatorAndStyleAsTheExportReadsThem();
     void enterOnTheExportPageExportsAndOpensTheDocument();
     void aBadTemplateIsReportedAndNothingElseChanges();
 };
 
-void ExportPageTest::samplesOfAFirstStart() {
-    test::WindowFixture f;
-    MainWindow& w = f.open();
-    const ExportPage* p = w.exportPage;
-    const struct {
-        FontSampleButton* button;
-        const char* face;
-        int size;
-        ColourValue colour;
-        int style;
-        const char* hint;
-    } cases[] = {
-        {p->folderFontSample, "Century Gothic", 10, 255, 5, "Сменить. Century Gothic, 10"},
-        {p->albumFontSample, "Arbat-Bold", 8, 0xFF0000, 3, "Сменить. Arbat-Bold, 8"},
-        {p->trackFontSample, "Times New Roman", 8, 0, 0, "Сменить. Times New Roman, 8"},
-    };
-    for (const auto& c : cases) {
-        const SampleFont font = c.button->sampleFont();
-        QCOMPARE(font.face, QString::fromUtf8(c.face));
-        QCOMPARE(font.size, c.size);
-        QCOMPARE(font.colour, c.colour);
-        QCOMPARE(c.button->tag(), c.style);
-        QCOMPARE(c.button->statusTip(), QString::fromUtf8(c.hint));
-        QCOMPARE(c.button->font().bold(), bool(c.style & 1));
-        QCOMPARE(c.button->font().underline(), bool(c.style & 4));
-    }
-    QVERIFY(p->numberPerAlbum->isChecked());
-    QCOMPARE(p->separatorEdit->text(), QStringLiteral(",^"));
+namespace {
+
+using FontAnswer = std::optional<std::pair<QFont, ColourValue>>;
+
+// An export page alone whose font dialog gives whatever *answer holds.
+UiServices fontDialogAnswering(const FontAnswer* answer) {
+    UiServices services;
+    services.chooseFont = [answer](const QFont&, ColourValue) { return *answer; };
+    return services;
 }
 
-void ExportPageTest::changingAFont() {
-    test::WindowFixture f;
-    MainWindow& w = f.open();
-    FontSampleButton* level3 = w.exportPage->trackFontSample;
-    f.chosenFont.reset();  // the user cancels
-    level3->click();
-    QCOMPARE(level3->tag(), 0);
-    QCOMPARE(level3->sampleFont().face, QStringLiteral("Times New Roman"));
-
+QFont boldStruckOutDejaVu() {
     QFont chosen(QStringLiteral("DejaVu Sans"));
     chosen.setPointSize(12);
     chosen.setBold(true);
     chosen.setStrikeOut(true);
-    f.chosenFont = std::make_pair(chosen, ColourValue(0x0000FF));
-    level3->click();
-    QCOMPARE(level3->tag(), 9);
-    QCOMPARE(level3->statusTip(), QStringLiteral("Сменить. DejaVu Sans, 12"));
-    const ExportFont font = w.exportController()->exportOptions().fonts[kLevelTrack];
+    return chosen;
+}
+
+}  // namespace
+
+void ExportPageTest::samplesOfAFirstStart_data() {
+    QTest::addColumn<QByteArray>("sample");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<ColourValue>("colour");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("folder") << QByteArray("folderFontSample") << QStringLiteral("Century Gothic")
+                            << 10 << ColourValue(255) << 5
+                            << QStringLiteral("Сменить. Century Gothic, 10");
+    QTest::newRow("album") << QByteArray("albumFontSample") << QStringLiteral("Arbat-Bold") << 8
+                           << ColourValue(0xFF0000) << 3
+                           << QStringLiteral("Сменить. Arbat-Bold, 8");
+    QTest::newRow("track") << QByteArray("trackFontSample") << QStringLiteral("Times New Roman")
+                           << 8 << ColourValue(0) << 0
+                           << QStringLiteral("Сменить. Times New Roman, 8");
+}
+
+void ExportPageTest::samplesOfAFirstStart() {
+    QFETCH(QByteArray, sample);
+    QFETCH(QString, face);
+    QFETCH(int, size);
+    QFETCH(ColourValue, colour);
+    QFETCH(int, style);
+    QFETCH(QString, hint);
+    test::WindowFixture f;
+    MainWindow& w = f.open();
+    const auto* button = child<FontSampleButton>(w, sample.constData());
+    const SampleFont font = button->sampleFont();
+    QCOMPARE(font.face, face);
+    QCOMPARE(font.size, size);
+    QCOMPARE(font.colour, colour);
+    QCOMPARE(button->exportStyle(), style);
+    QCOMPARE(button->statusTip(), hint);
+    QCOMPARE(button->font().bold(), bool(style & 1));
+    QCOMPARE(button->font().underline(), bool(style & 4));
+}
+
+void ExportPageTest::numberingAndSeparatorOfAFirstStart() {
+    test::WindowFixture f;
+    MainWindow& w = f.open();
+    QVERIFY(child<QRadioButton>(w, "numberPerAlbum")->isChecked());
+    QCOMPARE(child<QLineEdit>(w, "separatorEdit")->text(), QStringLiteral(",^"));
+}
+
+void ExportPageTest::changingAFont() {
+    FontAnswer answer;
+    ExportPage page(fontDialogAnswering(&answer));
+    page.setLevelFont(kLevelTrack, {QStringLiteral("Times New Roman"), 8, 0, 0});
+    page.refreshFontHints();
+    auto* trackSample = child<FontSampleButton>(page, "trackFontSample");
+    answer.reset();  // the user cancels
+    trackSample->click();
+    QCOMPARE(trackSample->exportStyle(), 0);
+    QCOMPARE(trackSample->sampleFont().face, QStringLiteral("Times New Roman"));
+
+    answer = std::make_pair(boldStruckOutDejaVu(), ColourValue(0x0000FF));
+    trackSample->click();
+    QCOMPARE(trackSample->exportStyle(), 9);
+    QCOMPARE(trackSample->statusTip(), QStringLiteral("Сменить. DejaVu Sans, 12"));
+    QCOMPARE(page.levelFont(kLevelTrack).style, 9);
+    const ExportFont font = page.exportOptions().fonts[kLevelTrack];
     QCOMPARE(font.style, 9);
     QCOMPARE(font.size, 12);
     QCOMPARE(font.colour, std::uint32_t(0x0000FF));
     QCOMPARE(QString::fromStdString(font.name), QStringLiteral("DejaVu Sans"));
+}
+
+void ExportPageTest::aChangedFontIsSavedAtClose() {
+    test::WindowFixture f;
+    MainWindow& w = f.open();
+    f.chosenFont = std::make_pair(boldStruckOutDejaVu(), ColourValue(0x0000FF));
+    child<FontSampleButton>(w, "trackFontSample")->click();
     f.close();
     QVERIFY(f.settingsText().find("fon3=9\n") != std::string::npos);
 }
 
 void ExportPageTest::separatorShowsBlanksAsCarets() {
-    test::WindowFixture f;
-    MainWindow& w = f.open();
-    QLineEdit* separatorEdit = w.exportPage->separatorEdit;
+    ExportPage page{UiServices{}};
+    auto* separatorEdit = child<QLineEdit>(page, "separatorEdit");
     separatorEdit->setText(QStringLiteral(","));
     separatorEdit->setCursorPosition(1);
     QTest::keyClick(separatorEdit, Qt::Key_Space);
@@ -94,24 +144,40 @@ void ExportPageTest::separatorShowsBlanksAsCarets() {
     separatorEdit->clear();
     separatorEdit->insert(QStringLiteral("one two three"));  // as a paste does
     QCOMPARE(separatorEdit->text(), QStringLiteral("one^two^three"));
+    QCOMPARE(page.separator(), QStringLiteral("one^two^three"));
 }
 
-void ExportPageTest::optionsAsTheExportReadsThem() {
-    test::WindowFixture f;
-    MainWindow& w = f.open();
-    ExportPage* p = w.exportPage;
-    const struct {
-        QRadioButton* on;
-        NumberingMode mode;
-    } cases[] = {{p->numberNone, NumberingMode::None}, {p->numberAll, NumberingMode::All},
-                 {p->numberPerAlbum, NumberingMode::PerAlbum}, {nullptr, NumberingMode::None}};
-    for (const auto& c : cases) {
-        if (c.on) p->setNumbering(c.on, true);
-        else for (QRadioButton* b : {p->numberAll, p->numberNone, p->numberPerAlbum}) p->setNumbering(b, false);
-        QCOMPARE(int(w.exportController()->exportOptions().numbering), int(c.mode));
+void ExportPageTest::numberingAsTheExportReadsIt_data() {
+    // The mode turned on; with none, all three are turned off.
+    QTest::addColumn<std::optional<NumberingMode>>("turnedOn");
+    QTest::addColumn<NumberingMode>("numbering");
+    QTest::newRow("none") << std::optional(NumberingMode::None) << NumberingMode::None;
+    QTest::newRow("all") << std::optional(NumberingMode::All) << NumberingMode::All;
+    QTest::newRow("per album") << std::optional(NumberingMode::PerAlbum) << NumberingMode::PerAlbum;
+    QTest::newRow("no button on") << std::optional<NumberingMode>() << NumberingMode::None;
+}
+
+void ExportPageTest::numberingAsTheExportReadsIt() {
+    QFETCH(std::optional<NumberingMode>, turnedOn);
+    QFETCH(NumberingMode, numbering);
+    ExportPage page{UiServices{}};
+    const NumberingMode modes[] = {NumberingMode::All, NumberingMode::None,
+                                   NumberingMode::PerAlbum};
+    if (turnedOn) {
+        page.setNumbering(*turnedOn, true);
+    } else {
+        for (NumberingMode m : modes) page.setNumbering(m, false);
     }
-    p->separatorEdit->setText(QStringLiteral(";^"));
-    const ExportOptions options = w.exportController()->exportOptions();
+    for (NumberingMode m : modes) QCOMPARE(page.numbering(m), turnedOn == m);
+    QCOMPARE(int(page.exportOptions().numbering), int(numbering));
+}
+
+void ExportPageTest::separatorAndStyleAsTheExportReadsThem() {
+    ExportPage page{UiServices{}};
+    page.setLevelFont(kLevelFolder, {QStringLiteral("Century Gothic"), 10, 255, 5});
+    page.refreshFontHints();
+    child<QLineEdit>(page, "separatorEdit")->setText(QStringLiteral(";^"));
+    const ExportOptions options = page.exportOptions();
     QCOMPARE(exportSeparatorOf(options), std::string("; "));
     QCOMPARE(options.fonts[kLevelFolder].style, 5);
 }
@@ -124,15 +190,15 @@ void ExportPageTest::enterOnTheExportPageExportsAndOpensTheDocument() {
     MainWindow& w = f.open();
     w.show();
     w.rescan();
-    w.pages->setCurrentIndex(1);
-    QTest::keyClick(w.exportPage->separatorEdit, Qt::Key_Return);
+    child<QTabWidget>(w, "pages")->setCurrentIndex(1);
+    QTest::keyClick(child<QLineEdit>(w, "separatorEdit"), Qt::Key_Return);
     const QString saved = QString::fromStdString(f.dir().path() + "/temp.docx");
     QVERIFY(QFileInfo(saved).size() > 0);
     QCOMPARE(f.opened, QList<QUrl>{QUrl::fromLocalFile(saved)});
     QVERIFY(f.messages.isEmpty());
-    QVERIFY(!w.exportPage->exportButton->isHidden());
-    QVERIFY(w.exportPage->closeDocumentButton->isHidden());
-    QVERIFY(w.bannerTimer->isActive());
+    QVERIFY(!child<QToolButton>(w, "exportButton")->isHidden());
+    QVERIFY(child<QToolButton>(w, "closeDocumentButton")->isHidden());
+    QVERIFY(child<QTimer>(w, "bannerTimer")->isActive());
     QCOMPARE(w.catalogue()->list().count(), std::size_t(3));
 }
 
@@ -144,12 +210,14 @@ void ExportPageTest::aBadTemplateIsReportedAndNothingElseChanges() {
     f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
     MainWindow& w = f.open();
     w.rescan();
-    w.exportController()->exportCatalogue();
-    QCOMPARE(f.messages, (QStringList{QStringLiteral("файл не найден"),
-                                      QStringLiteral("Продолжение работы невозможно 2 файл не найден")}));
+    auto* exportButton = child<QToolButton>(w, "exportButton");
+    exportButton->click();
+    QCOMPARE(f.messages,
+             (QStringList{QStringLiteral("файл не найден"),
+                          QStringLiteral("Продолжение работы невозможно 2 файл не найден")}));
     QVERIFY(f.opened.isEmpty());
     QCOMPARE(w.catalogue()->list().count(), std::size_t(1));
-    QVERIFY(!w.exportPage->exportButton->isHidden());
+    QVERIFY(!exportButton->isHidden());
     QVERIFY(w.isEnabled());
     f.messages.clear();
     f.close();  // the settings are still written

@@ -2,13 +2,15 @@
 #include <QDropEvent>
 #include <QListView>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
-#include "catalogue/catalogueline.h"
-#include "app/elidedbutton.h"
+#include "app/exportpage.h"
 #include "app/folderdrop.h"
-#include "app/listparts.h"
+#include "app/scanpage.h"
+#include "catalogue/catalogueline.h"
+#include "tempdir.h"
 #include "view/cataloguemodel.h"
 #include "view/listeditor.h"
 #include "windowfixture.h"
@@ -22,10 +24,10 @@ namespace {
 
 const std::string mark(trackMark);
 
-// The widget a file manager's drop lands on: the first one up from the
-// list's viewport that takes drops.
-QWidget* dropSite(MainWindow& w) {
-    QWidget* site = w.scanPage->catalogueView->viewport();
+// The widget a file manager's drop over from lands on: the first one up from
+// there that takes drops.
+QWidget* dropSite(QWidget* from) {
+    QWidget* site = from;
     while (site && !site->acceptDrops()) site = site->parentWidget();
     return site;
 }
@@ -36,10 +38,12 @@ struct DropResult {
     Qt::DropAction action = Qt::IgnoreAction;
 };
 
-DropResult dragAndDrop(MainWindow& w, const QList<QUrl>& urls,
+// Drags urls over from and drops them there, as a file manager does. What
+// the drop asks for runs once the events after it are processed.
+DropResult dragAndDrop(QWidget* from, const QList<QUrl>& urls,
                        Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
     DropResult result;
-    QWidget* site = dropSite(w);
+    QWidget* site = dropSite(from);
     if (!site) return result;
     QMimeData data;
     data.setUrls(urls);
@@ -52,9 +56,11 @@ DropResult dragAndDrop(MainWindow& w, const QList<QUrl>& urls,
     QCoreApplication::sendEvent(site, &drop);
     result.dropped = drop.isAccepted();
     result.action = drop.dropAction();
-    // The drop is answered first; the scan follows.
-    QCoreApplication::processEvents();
     return result;
+}
+
+QWidget* listViewport(const QObject& root) {
+    return test::child<QListView>(root, "catalogueView")->viewport();
 }
 
 QList<QUrl> localUrls(const std::string& root, const QStringList& relative) {
@@ -64,6 +70,26 @@ QList<QUrl> localUrls(const std::string& root, const QStringList& relative) {
     return urls;
 }
 
+// A scan page on its own that takes drops as the window sets it to, with
+// the messages captured.
+struct PageFixture {
+    PageFixture() {
+        model.setLines(Lines{"\tEdited by hand"});
+        page.setDropsAccepted(true);
+    }
+
+    CatalogueModel model;
+    TrackNaming naming{model.list()};
+    QStringList messages;
+    ScanPage page{{&model,
+                   &naming,
+                   {[this](const QString& text) { messages << text; }, [](const QUrl&) {}, {}, {}},
+                   [](ColourSlot) { return QColor(Qt::white); }}};
+};
+
+// What keeps a page from taking a drop it would take otherwise.
+enum class Refusal { WebLink, MoveOnly, LineEdited, DropsOff };
+
 }  // namespace
 
 class FolderDropTest : public QObject {
@@ -71,9 +97,12 @@ class FolderDropTest : public QObject {
 private Q_SLOTS:
     void decisionOnTheName_data();
     void decisionOnTheName();
+    void aDropIsAnsweredBeforeItsFolderIsAskedFor();
+    void refusedDrops_data();
+    void refusedDrops();
     void drops_data();
     void drops();
-    void refusedDrops();
+    void theExportPageTakesNoDrops();
     void dropsWhileAScanRuns();
 };
 
@@ -95,6 +124,64 @@ void FolderDropTest::decisionOnTheName() {
     QFETCH(QString, path);
     QFETCH(QString, scanned);
     QCOMPARE(scanPathForDrop(path), scanned);
+}
+
+// The file manager waits for its answer: the folder is asked for only after
+// the drop has returned.
+void FolderDropTest::aDropIsAnsweredBeforeItsFolderIsAskedFor() {
+    PageFixture p;
+    QSignalSpy asked(&p.page, &ScanPage::folderDropped);
+    const DropResult r =
+        dragAndDrop(listViewport(p.page), {QUrl::fromLocalFile(QStringLiteral("/m/cd/a.mp3"))});
+    QVERIFY(r.entered && r.dropped);
+    QCOMPARE(r.action, Qt::CopyAction);
+    QCOMPARE(asked.size(), 0);
+    QTRY_COMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).at(0).toString(), QStringLiteral("/m/cd/"));
+    QVERIFY(p.messages.isEmpty());
+    // The page only asks; the lines are the window's to replace.
+    QCOMPARE(p.model.list().lines(), Lines{"\tEdited by hand"});
+}
+
+void FolderDropTest::refusedDrops_data() {
+    QTest::addColumn<Refusal>("refusal");
+    QTest::newRow("a web link") << Refusal::WebLink;
+    // Moving is all the file manager offers, and a move would delete the folder.
+    QTest::newRow("only a move offered") << Refusal::MoveOnly;
+    // While a line is being edited the list is disabled and takes no drop.
+    QTest::newRow("a line being edited") << Refusal::LineEdited;
+    // As once the window closes.
+    QTest::newRow("drops turned off") << Refusal::DropsOff;
+}
+
+void FolderDropTest::refusedDrops() {
+    QFETCH(Refusal, refusal);
+    PageFixture p;
+    const QString path = p.page.scanPath();
+    QSignalSpy asked(&p.page, &ScanPage::folderDropped);
+    QList<QUrl> urls{QUrl::fromLocalFile(QStringLiteral("/m/cd"))};
+    Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    switch (refusal) {
+        case Refusal::WebLink:
+            urls = {QUrl(QStringLiteral("https://example.org/cd"))};
+            break;
+        case Refusal::MoveOnly:
+            offered = Qt::MoveAction;
+            break;
+        case Refusal::LineEdited:
+            test::child<ListEditor>(p.page)->openEditor();
+            QVERIFY(p.page.editorOpen());
+            break;
+        case Refusal::DropsOff:
+            p.page.setDropsAccepted(false);
+            break;
+    }
+    QVERIFY(!dragAndDrop(listViewport(p.page), urls, offered).entered);
+    QCoreApplication::processEvents();
+    QCOMPARE(asked.size(), 0);
+    QCOMPARE(p.page.scanPath(), path);
+    QCOMPARE(p.model.list().lines(), Lines{"\tEdited by hand"});
+    QVERIFY(p.messages.isEmpty());
 }
 
 void FolderDropTest::drops_data() {
@@ -129,6 +216,8 @@ void FolderDropTest::drops_data() {
         << QStringList{};
 }
 
+// A drop on the window's list becomes its scan path, is scanned, and is
+// saved with the settings.
 void FolderDropTest::drops() {
     QFETCH(QStringList, dropped);
     QFETCH(QString, label);
@@ -142,13 +231,14 @@ void FolderDropTest::drops() {
     MainWindow& w = f.open();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* scanPage = test::child<ScanPage>(w, "scanPage");
     // An edited line is replaced without asking.
     w.catalogue()->setLines(Lines{"\tEdited by hand"});
 
-    const DropResult r = dragAndDrop(w, localUrls(f.dir().path(), dropped));
+    const DropResult r = dragAndDrop(listViewport(w), localUrls(f.dir().path(), dropped));
     QVERIFY(r.entered && r.dropped);
     QCOMPARE(r.action, Qt::CopyAction);  // never a move: the file manager would delete
-    QTRY_COMPARE(w.scanPage->pathButton->text(), root + QLatin1Char('/') + label);
+    QTRY_COMPARE(scanPage->scanPath(), root + QLatin1Char('/') + label);
     QTRY_VERIFY(!w.scanRunning());
     QCOMPARE(f.messages, message
                              ? QStringList{QStringLiteral("Кто сказал что можно тащить 2 объекта?")}
@@ -161,32 +251,19 @@ void FolderDropTest::drops() {
                                   "\n") != std::string::npos);
 }
 
-void FolderDropTest::refusedDrops() {
+void FolderDropTest::theExportPageTakesNoDrops() {
     test::WindowFixture f;
     f.dir().write("cd/a.mp3", "x");
     MainWindow& w = f.open();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QString label = w.scanPage->pathButton->text();
+    auto* exportPage = test::child<ExportPage>(w, "exportPage");
+    // Neither the page nor anything around it up to the window.
+    QCOMPARE(dropSite(exportPage), nullptr);
     const Lines before = listLines(w);
-    auto unchanged = [&] {
-        QCoreApplication::processEvents();
-        return w.scanPage->pathButton->text() == label && listLines(w) == before &&
-               f.messages.isEmpty();
-    };
-
-    QVERIFY(!dragAndDrop(w, {QUrl(QStringLiteral("https://example.org/cd"))}).entered);
-    QVERIFY(unchanged());
-    QVERIFY(
-        !dragAndDrop(w, localUrls(f.dir().path(), {QStringLiteral("cd")}), Qt::MoveAction).entered);
-    QVERIFY(unchanged());
-    // While a line is being edited the list is disabled and takes no drop.
-    w.listParts()->editor()->openEditor();
-    QVERIFY(!dragAndDrop(w, localUrls(f.dir().path(), {QStringLiteral("cd")})).entered);
-    QVERIFY(unchanged());
-    w.listParts()->editor()->cancelEdit();
-    // The export page holds no drop site at all.
-    QVERIFY(!w.exportPage->acceptDrops());
+    QVERIFY(!dragAndDrop(exportPage, localUrls(f.dir().path(), {QStringLiteral("cd")})).entered);
+    QCoreApplication::processEvents();
+    QCOMPARE(listLines(w), before);
 }
 
 void FolderDropTest::dropsWhileAScanRuns() {
@@ -195,20 +272,23 @@ void FolderDropTest::dropsWhileAScanRuns() {
     f.dir().write("scanned/s.mp3", "x");
     f.dir().write("other/o.mp3", "x");
     MainWindow& w = f.open();
-    w.scanPage->pathButton->setText(QString::fromStdString(scanned));
+    auto* scanPage = test::child<ScanPage>(w, "scanPage");
+    scanPage->setScanPath(QString::fromStdString(scanned));
     bool ranDuringScan = false;
     DropResult during;
     // Runs at the scan's first look at pending events.
     QTimer::singleShot(0, &w, [&] {
         ranDuringScan = w.scanRunning();
-        during = dragAndDrop(w, localUrls(f.dir().path(), {QStringLiteral("other")}));
-        w.listParts()->drop()->scanDropped({QString::fromStdString(f.dir().path() + "/other")});
+        during = dragAndDrop(listViewport(w), localUrls(f.dir().path(), {QStringLiteral("other")}));
+        QCoreApplication::processEvents();
+        test::child<FolderDrop>(w)->scanDropped(
+            {QString::fromStdString(f.dir().path() + "/other")});
     });
     w.rescan();
     QCoreApplication::processEvents();
     QVERIFY(ranDuringScan);
     QVERIFY(!during.entered);
-    QCOMPARE(w.scanPage->pathButton->text(), QString::fromStdString(scanned));
+    QCOMPARE(scanPage->scanPath(), QString::fromStdString(scanned));
     QCOMPARE(listLines(w), Lines{"s" + mark + scanned + "/s.mp3"});
     QVERIFY(f.messages.isEmpty());
 }

@@ -3,16 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/scanpage.h"
 #include "catalogue/catalogueline.h"
-#include "app/elidedbutton.h"
-#include "app/listparts.h"
+#include "tempdir.h"
 #include "view/cataloguemodel.h"
 #include "view/listcommands.h"
 #include "view/rowselection.h"
@@ -28,12 +27,38 @@ namespace {
 
 const std::string mark(trackMark);
 
-ListCommands& commands(MainWindow& w) {
-    return *w.listParts()->commands();
-}
-Rows selection(const MainWindow& w) {
-    return test::selectedListRows(w);
-}
+// A scan page on its own, over its own lines, with messages captured.
+struct PageFixture {
+    explicit PageFixture(const Lines& lines = {}, const Rows& selected = {}) {
+        model.setLines(lines);
+        selectOnly(*list()->selectionModel(), selected);
+    }
+
+    // Shown and active, with the list focused, as keys and real mouse events need.
+    bool show() {
+        page.resize(440, 360);
+        page.show();
+        page.activateWindow();
+        const bool active = QTest::qWaitForWindowActive(&page);
+        list()->setFocus();
+        return active;
+    }
+    ListCommands& commands() { return *test::child<ListCommands>(page); }
+    QListView* list() { return test::child<QListView>(page, "catalogueView"); }
+    Lines lines() const { return model.list().lines(); }
+    Rows selected() { return selectedRows(*list()->selectionModel()); }
+    void setCurrentRow(int row) {
+        list()->selectionModel()->setCurrentIndex(model.index(row), QItemSelectionModel::NoUpdate);
+    }
+
+    CatalogueModel model;
+    TrackNaming naming{model.list()};
+    QStringList messages;
+    ScanPage page{{&model,
+                   &naming,
+                   {[this](const QString& text) { messages << text; }, [](const QUrl&) {}, {}, {}},
+                   [](ColourSlot) { return QColor(Qt::white); }}};
+};
 
 // Counts the key presses that reach a widget as key events; Shift itself,
 // pressed on its own before the key, does not count.
@@ -58,6 +83,7 @@ private Q_SLOTS:
     void menuFollowsTheSelection();
     void refreshButtonFollowsMouseReleases();
     void rereadOfAMixedSelection();
+    void aScanAfterARereadAppendsItsLines();
     void deleteSelected_data();
     void deleteSelected();
     void sortIsOneCaseBlindSequence();
@@ -65,9 +91,8 @@ private Q_SLOTS:
 };
 
 void ListCommandsTest::menuItems() {
-    test::WindowFixture f;
-    MainWindow& w = f.openWithLines({});
-    const QList<QAction*> items = w.scanPage->listMenu->actions();
+    PageFixture p;
+    const QList<QAction*> items = test::child<QMenu>(p.page, "listMenu")->actions();
     QCOMPARE(items.size(), 4);
     const QStringList captions{QStringLiteral("Перечитать выделенное"),
                                QStringLiteral("Сортировать"), QStringLiteral("Удалить"),
@@ -82,13 +107,14 @@ void ListCommandsTest::menuItems() {
     }
     QCOMPARE(items[0]->statusTip(),
              QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
-    QCOMPARE(w.scanPage->rereadButton->text(), QStringLiteral("Перечитать"));
+    QCOMPARE(test::child<QPushButton>(p.page, "rereadButton")->text(),
+             QStringLiteral("Перечитать"));
 }
 
 void ListCommandsTest::menuFollowsTheSelection_data() {
     QTest::addColumn<Rows>("selected");
-    QTest::addColumn<QString>("n1");
-    QTest::addColumn<QString>("n2");
+    QTest::addColumn<QString>("rereadCaption");
+    QTest::addColumn<QString>("deleteCaption");
     QTest::addColumn<bool>("enabled");
     QTest::newRow("nothing") << Rows{} << QStringLiteral("Надо что-то выделить")
                              << QStringLiteral(" ") << false;
@@ -100,23 +126,23 @@ void ListCommandsTest::menuFollowsTheSelection_data() {
 
 void ListCommandsTest::menuFollowsTheSelection() {
     QFETCH(Rows, selected);
-    QFETCH(QString, n1);
-    QFETCH(QString, n2);
+    QFETCH(QString, rereadCaption);
+    QFETCH(QString, deleteCaption);
     QFETCH(bool, enabled);
-    test::WindowFixture f;
-    MainWindow& w = f.openWithLines({"\ta", "\tb", "\tc"}, selected);
+    PageFixture p({"\ta", "\tb", "\tc"}, selected);
+    QVERIFY(p.show());
     // Opened as the right button opens it; the right button leaves the selection alone.
-    QMenu* menu = w.scanPage->listMenu;
-    QListView* list = w.scanPage->catalogueView;
-    const QPoint at = list->visualRect(w.catalogue()->index(2)).center();
+    QMenu* menu = test::child<QMenu>(p.page, "listMenu");
+    QListView* list = p.list();
+    const QPoint at = list->visualRect(p.model.index(2)).center();
     QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(list->viewport(), &request);
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(selection(w), selected);
-    ListCommands& c = commands(w);
-    QCOMPARE(c.rereadAction->text(), n1);
-    QCOMPARE(c.deleteAction->text(), n2);
+    QCOMPARE(p.selected(), selected);
+    ListCommands& c = p.commands();
+    QCOMPARE(c.rereadAction->text(), rereadCaption);
+    QCOMPARE(c.deleteAction->text(), deleteCaption);
     QCOMPARE(c.rereadAction->isEnabled(), enabled);
     QCOMPARE(c.deleteAction->isEnabled(), enabled);
     QCOMPARE(c.sortAction->text(), QStringLiteral("Сортировать"));
@@ -126,20 +152,20 @@ void ListCommandsTest::menuFollowsTheSelection() {
 }
 
 void ListCommandsTest::refreshButtonFollowsMouseReleases() {
-    test::WindowFixture f;
-    MainWindow& w = f.openWithLines({"\ta", "\tb", "\tc", "\td"});
-    QListView* list = w.scanPage->catalogueView;
-    QPushButton* refresh = w.scanPage->rereadButton;
-    auto at = [&](int row) { return list->visualRect(w.catalogue()->index(row)).center(); };
+    PageFixture p({"\ta", "\tb", "\tc", "\td"});
+    QVERIFY(p.show());
+    QListView* list = p.list();
+    auto* refresh = test::child<QPushButton>(p.page, "rereadButton");
+    auto at = [&](int row) { return list->visualRect(p.model.index(row)).center(); };
     QVERIFY(refresh->isHidden());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(0));
     QVERIFY(refresh->isHidden());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, at(2));
-    QCOMPARE(selection(w), (Rows{0, 2}));
+    QCOMPARE(p.selected(), (Rows{0, 2}));
     QVERIFY(!refresh->isHidden());
     // Keyboard selection does not update it.
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(selection(w), (Rows{3}));
+    QCOMPARE(p.selected(), (Rows{3}));
     QVERIFY(!refresh->isHidden());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(1));
     QVERIFY(refresh->isHidden());
@@ -151,30 +177,41 @@ void ListCommandsTest::refreshButtonFollowsMouseReleases() {
 }
 
 void ListCommandsTest::rereadOfAMixedSelection() {
-    test::WindowFixture f;
-    const std::string one = f.dir().write("cd/01 - First_Song.mp3", "x");
-    const std::string two = f.dir().write("cd/02 - Second.mp3", "x");
-    const std::string three = f.dir().write("cd/sub/03 - Third.mp3", "x");
+    const test::TempDir dir;
+    const std::string one = dir.write("cd/01 - First_Song.mp3", "x");
+    const std::string two = dir.write("cd/02 - Second.mp3", "x");
+    const std::string three = dir.write("cd/sub/03 - Third.mp3", "x");
     const Lines before{"\tcd",      "01 - First Song" + mark + one, "02 - Second" + mark + two,
                        "\tsub",     "03 - Third" + mark + three,    mark + one,
                        "  greeting"};
-    MainWindow& w = f.openWithLines(before, {0, 1, 3, 4, 5, 6});
-    w.scanPage->catalogueView->selectionModel()->setCurrentIndex(w.catalogue()->index(2),
-                                                            QItemSelectionModel::NoUpdate);
-    // Other naming options: leading numbers cut.
-    w.scanPage->cutNumberCheck->setChecked(true);
-    commands(w).rereadSelection();
+    PageFixture p(before, {0, 1, 3, 4, 5, 6});
+    p.page.setCutNumber(false);
+    p.setCurrentRow(2);
+    // The options on the page at the moment of the re-read: leading numbers cut.
+    test::child<QCheckBox>(p.page, "cutNumberCheck")->setChecked(true);
+    p.commands().rereadSelection();
     Lines expected = before;
     expected[1] = "First Song" + mark + one;
     expected[4] = "Third" + mark + three;
-    QCOMPARE(listLines(w), expected);
-    QCOMPARE(selection(w), (Rows{0, 3, 5, 6}));
-    QCOMPARE(w.scanPage->catalogueView->currentIndex().row(), 2);
+    QCOMPARE(p.lines(), expected);
+    QCOMPARE(p.selected(), (Rows{0, 3, 5, 6}));
+    QCOMPARE(p.list()->currentIndex().row(), 2);
+    QCOMPARE(p.naming.rereadTarget, -1);
+}
 
-    // The re-read target is back to -1: a scan appends its lines.
-    w.scanPage->pathButton->setText(QString::fromStdString(f.dir().path() + "/cd"));
+// The window's scan writes through the naming a re-read used: its target
+// must be back to -1, or the scan would overwrite lines instead of appending.
+void ListCommandsTest::aScanAfterARereadAppendsItsLines() {
+    test::WindowFixture f;
+    const std::string one = f.dir().write("cd/01 - First_Song.mp3", "x");
+    const std::string two = f.dir().write("cd/sub/02 - Second.mp3", "x");
+    MainWindow& w = f.openWithLines({"\tcd", "Old name" + mark + one}, {1});
+    test::child<ListCommands>(w)->rereadSelection();
+    QCOMPARE(listLines(w)[1], "01 - First Song" + mark + one);
+    test::child<ScanPage>(w, "scanPage")
+        ->setScanPath(QString::fromStdString(f.dir().path() + "/cd"));
     w.rescan();
-    QCOMPARE(listLines(w).size(), std::size_t(4));
+    QCOMPARE(listLines(w).size(), std::size_t(3));
 }
 
 void ListCommandsTest::deleteSelected_data() {
@@ -194,19 +231,16 @@ void ListCommandsTest::deleteSelected() {
     QFETCH(int, current);
     QFETCH(Lines, after);
     QFETCH(int, currentAfter);
-    test::WindowFixture f;
-    MainWindow& w = f.openWithLines({"\ta", "1", "2", "\tb", "3"}, selected);
-    w.scanPage->catalogueView->selectionModel()->setCurrentIndex(w.catalogue()->index(current),
-                                                            QItemSelectionModel::NoUpdate);
-    commands(w).deleteSelection();
-    QCOMPARE(listLines(w), after);
-    QVERIFY(selection(w).empty());
-    QCOMPARE(w.scanPage->catalogueView->currentIndex().row(), currentAfter);
-    QVERIFY(f.messages.isEmpty());
+    PageFixture p({"\ta", "1", "2", "\tb", "3"}, selected);
+    p.setCurrentRow(current);
+    p.commands().deleteSelection();
+    QCOMPARE(p.lines(), after);
+    QVERIFY(p.selected().empty());
+    QCOMPARE(p.list()->currentIndex().row(), currentAfter);
+    QVERIFY(p.messages.isEmpty());
 }
 
 void ListCommandsTest::sortIsOneCaseBlindSequence() {
-    test::WindowFixture f;
     Lines lines{"b" + mark + "/z/b.mp3",
                 "\tZeta",
                 "A" + mark + "/y/a.mp3",
@@ -220,13 +254,14 @@ void ListCommandsTest::sortIsOneCaseBlindSequence() {
                 "ABC",
                 "b" + mark + "/a/b.mp3"};
     for (int i = 0; i < 60; ++i) lines.push_back("filler " + std::to_string(100 + i));
-    MainWindow& w = f.openWithLines(lines, {0, 3, 7});
-    QListView* list = w.scanPage->catalogueView;
-    list->selectionModel()->setCurrentIndex(w.catalogue()->index(40),
-                                            QItemSelectionModel::NoUpdate);
+    PageFixture p(lines, {0, 3, 7});
+    QVERIFY(p.show());
+    QListView* list = p.list();
+    p.setCurrentRow(40);
     list->verticalScrollBar()->setValue(20);
     const int firstVisible = list->indexAt(QPoint(2, 2)).row();
-    commands(w).sortLines();
+    QVERIFY(firstVisible > 0);
+    p.commands().sortLines();
     Lines expected{"",
                    "\talpha",
                    "\tZeta",
@@ -239,25 +274,28 @@ void ListCommandsTest::sortIsOneCaseBlindSequence() {
     for (int i = 0; i < 60; ++i) expected.push_back("filler " + std::to_string(100 + i));
     // Letters outside ASCII and Cyrillic sort after both.
     for (const char* l : {"Арбуз", "яблоко", "Éclair"}) expected.push_back(l);
-    QCOMPARE(listLines(w), expected);
-    QVERIFY(selection(w).empty());
+    QCOMPARE(p.lines(), expected);
+    QVERIFY(p.selected().empty());
     QCOMPARE(list->currentIndex().row(), 40);
     QCOMPARE(list->indexAt(QPoint(2, 2)).row(), firstVisible);
 }
 
+// The commands' keys in the whole window: they act while the list has the
+// focus, and go no further than the command.
 void ListCommandsTest::shortcutsActOnlyInTheList() {
     test::WindowFixture f;
     const std::string song = f.dir().write("cd/05_Tune.mp3", "x");
     const test::WorkingDir cwd(QString::fromStdString(f.dir().path()));
     MainWindow& w = f.openWithLines({"\tb", "old" + mark + song, "\ta"}, {1});
-    QListView* list = w.scanPage->catalogueView;
+    QListView* list = test::catalogueView(w);
+    auto* nameSource = test::child<QComboBox>(w, "nameSourceCombo");
     KeyCounter counter;
     list->installEventFilter(&counter);
-    w.scanPage->nameSourceCombo->installEventFilter(&counter);
+    nameSource->installEventFilter(&counter);
 
     // Elsewhere the keys are ordinary keys.
-    w.scanPage->nameSourceCombo->setFocus();
-    QTest::keyClick(w.scanPage->nameSourceCombo, Qt::Key_F5);
+    nameSource->setFocus();
+    QTest::keyClick(nameSource, Qt::Key_F5);
     QCOMPARE(listLines(w)[1], "old" + mark + song);
     QCOMPARE(counter.presses, 1);
 
@@ -276,7 +314,7 @@ void ListCommandsTest::shortcutsActOnlyInTheList() {
 
     // A disabled item does not react: the menu was last opened with nothing selected.
     list->selectionModel()->clearSelection();
-    commands(w).updateMenu();
+    test::child<ListCommands>(w)->updateMenu();
     selectOnly(*list->selectionModel(), Rows{0});
     QTest::keyClick(list, Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(listLines(w).size(), std::size_t(2));

@@ -2,31 +2,68 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
-#include <QToolTip>
 
+#include "app/exportpage.h"
+#include "app/scanpage.h"
 #include "catalogue/catalogueline.h"
-#include "app/elidedbutton.h"
-#include "app/listparts.h"
+#include "tempdir.h"
 #include "view/cataloguemodel.h"
-#include "view/colourswatch.h"
 #include "view/listcommands.h"
 #include "view/listeditor.h"
+#include "view/rowselection.h"
 #include "windowfixture.h"
 
 namespace sorvanto {
 
-using test::listLines;
 using Lines = std::vector<std::string>;
+using Rows = std::vector<std::size_t>;
 
 namespace {
 
 const std::string mark(trackMark);
 
-ListEditor& editor(MainWindow& w) {
-    return *w.listParts()->editor();
+// Each slot its own colour, so that a control taking the wrong one shows.
+QColor slotColour(ColourSlot slot) {
+    switch (slot) {
+        case ColourSlot::Album:
+            return QColor(0x10, 0x20, 0x30);
+        case ColourSlot::SelectedAlbum:
+            return QColor(0x12, 0x34, 0x56);
+        case ColourSlot::Track:
+            return QColor(0x40, 0x50, 0x60);
+        case ColourSlot::SelectedTrack:
+            return QColor(0x70, 0x80, 0x90);
+    }
+    return {};
 }
+
+// A scan page on its own, over its own lines, with the messages captured.
+struct PageFixture {
+    explicit PageFixture(const Lines& lines = {}) { model.setLines(lines); }
+
+    // Shown and active, as focus and real mouse events need.
+    bool show() {
+        page.resize(440, 360);
+        page.show();
+        page.activateWindow();
+        return QTest::qWaitForWindowActive(&page);
+    }
+    ListEditor& editor() { return *test::child<ListEditor>(page); }
+    QListView* list() { return test::child<QListView>(page, "catalogueView"); }
+    QLineEdit* box() { return test::child<QLineEdit>(page, "lineEditor"); }
+    Lines lines() const { return model.list().lines(); }
+    Rows selected() { return selectedRows(*list()->selectionModel()); }
+
+    CatalogueModel model;
+    TrackNaming naming{model.list()};
+    QStringList messages;
+    ScanPage page{{&model,
+                   &naming,
+                   {[this](const QString& text) { messages << text; }, [](const QUrl&) {}, {}, {}},
+                   slotColour}};
+};
 
 // QTest's double-click sends the second click only; the first comes before it.
 void doubleClick(QListView* list, const QPoint& at) {
@@ -45,7 +82,9 @@ private Q_SLOTS:
     void enterAndEscapeWhileEditing();
     void anEditedTrackIsStillFoundByARereadOfItsFile();
     void doubleClickOpensOverTheFocusRow();
+    void aClickBesideTheListCancels_data();
     void aClickBesideTheListCancels();
+    void aClickInTheBoxKeepsItOpen();
     void tooltipOfRowsWiderThanTheList();
 };
 
@@ -81,36 +120,36 @@ void ListEditorTest::editAndCommit() {
     QFETCH(QString, typed);
     QFETCH(QByteArray, stored);
     QFETCH(bool, refused);
-    test::WindowFixture f;
-    MainWindow& w = f.openWithLines({line.toStdString(), "\tNext"}, {0, 1});
-    ScanPage* page = w.scanPage;
-    w.exportPage->selectedAlbumSwatch->setColourValue(0x123456);
+    PageFixture p({line.toStdString(), "\tNext"});
+    QVERIFY(p.show());
+    p.list()->setFocus();
+    selectOnly(*p.list()->selectionModel(), Rows{0, 1});
+    QLineEdit* box = p.box();
+    QGroupBox* options = test::child<QGroupBox>(p.page, "namingBox");
 
-    editor(w).openEditor();
-    QVERIFY(editor(w).isOpen());
-    QVERIFY(w.keyState().editorOpen);
-    QCOMPARE(page->lineEditor->text(), shown);
-    QCOMPARE(QByteArray::fromStdString(editor(w).editedPath()), tail);
-    QCOMPARE(page->lineEditor->palette().color(QPalette::Base), w.exportPage->selectedAlbumSwatch->colour());
-    QVERIFY(!page->catalogueView->isEnabled());
-    QVERIFY(!page->namingBox->isEnabled());
-    QVERIFY(page->lineEditor->hasFocus());
-    QCOMPARE(page->lineEditor->selectedText(), shown);
+    p.editor().openEditor();
+    QVERIFY(p.editor().isOpen());
+    QVERIFY(p.page.editorOpen());
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(QByteArray::fromStdString(p.editor().editedPath()), tail);
+    QCOMPARE(box->palette().color(QPalette::Base), slotColour(ColourSlot::SelectedAlbum));
+    QVERIFY(!p.list()->isEnabled());
+    QVERIFY(!options->isEnabled());
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->selectedText(), shown);
 
-    page->lineEditor->setText(typed);
-    editor(w).commitEdit();
-    QVERIFY(!editor(w).isOpen());
-    QVERIFY(page->catalogueView->isEnabled());
-    QVERIFY(page->namingBox->isEnabled());
-    QCOMPARE(listLines(w), (Lines{stored.toStdString(), "\tNext"}));
-    QCOMPARE(f.messages,
+    box->setText(typed);
+    p.page.commitEdit();
+    QVERIFY(!p.editor().isOpen());
+    QVERIFY(!p.page.editorOpen());
+    QVERIFY(p.list()->isEnabled());
+    QVERIFY(options->isEnabled());
+    QCOMPARE(p.lines(), (Lines{stored.toStdString(), "\tNext"}));
+    QCOMPARE(p.messages,
              refused ? QStringList{QStringLiteral("Неее, так нельзя!")} : QStringList{});
     // A stored line is a new line: not selected; the other row keeps its selection.
-    const std::vector<std::size_t> selected = test::selectedListRows(w);
-    const std::vector<std::size_t> expected =
-        refused ? std::vector<std::size_t>{0, 1} : std::vector<std::size_t>{1};
-    QCOMPARE(selected, expected);
-    QCOMPARE(page->catalogueView->currentIndex().row(), 0);
+    QCOMPARE(p.selected(), refused ? (Rows{0, 1}) : (Rows{1}));
+    QCOMPARE(p.list()->currentIndex().row(), 0);
 }
 
 void ListEditorTest::enterAndEscapeWhileEditing_data() {
@@ -124,6 +163,8 @@ void ListEditorTest::enterAndEscapeWhileEditing_data() {
         << int(Qt::Key_Escape) << 1 << QByteArray("\tOld");
 }
 
+// The window's keys reach the editor of its scan page, and the box takes the
+// colour picked on the export page.
 void ListEditorTest::enterAndEscapeWhileEditing() {
     QFETCH(int, key);
     QFETCH(int, page);
@@ -131,94 +172,115 @@ void ListEditorTest::enterAndEscapeWhileEditing() {
     test::WindowFixture f;
     f.chosenFolder = QString::fromStdString(f.dir().mkdir("elsewhere"));
     MainWindow& w = f.openWithLines({"\tOld"});
-    w.pages->setTabVisible(1, true);
-    w.exportPage->closeDocumentButton->show();
-    const QString label = w.scanPage->pathButton->text();
-    QSignalSpy forwarded(&w, &MainWindow::keyCommandRequested);
+    auto* pages = test::child<QTabWidget>(w, "pages");
+    auto* scanPage = test::child<ScanPage>(w, "scanPage");
+    auto* exportPage = test::child<ExportPage>(w, "exportPage");
+    auto* box = test::child<QLineEdit>(w, "lineEditor");
+    pages->setTabVisible(1, true);
+    exportPage->setCloseVisible(true);
+    exportPage->setListColour(ColourSlot::SelectedAlbum, 0x123456);
+    const QString scanPath = scanPage->scanPath();
 
-    editor(w).openEditor();
-    QTest::keyClicks(w.scanPage->lineEditor, QStringLiteral("New"));
+    test::child<ListEditor>(w)->openEditor();
+    QVERIFY(w.keyState().editorOpen);
+    QCOMPARE(box->palette().color(QPalette::Base),
+             exportPage->listQColor(ColourSlot::SelectedAlbum));
+    QTest::keyClicks(box, QStringLiteral("New"));
     // Switching pages leaves the box open.
-    w.pages->setCurrentIndex(page);
-    QVERIFY(editor(w).isOpen());
-    QTest::keyClick(w.scanPage->lineEditor, Qt::Key(key));
-    QVERIFY(!editor(w).isOpen());
-    QCOMPARE(listLines(w), Lines{stored.toStdString()});
-    QCOMPARE(w.scanPage->pathButton->text(), label);
-    QCOMPARE(forwarded.size(), 1);
-    const KeyCommand expected =
-        key == Qt::Key_Return ? KeyCommand::CommitEdit : KeyCommand::CancelEdit;
-    QCOMPARE(forwarded.at(0).at(0).value<KeyCommand>(), expected);
+    pages->setCurrentIndex(page);
+    QVERIFY(scanPage->editorOpen());
+    QTest::keyClick(box, Qt::Key(key));
+    QVERIFY(!scanPage->editorOpen());
+    QVERIFY(!w.keyState().editorOpen);
+    QCOMPARE(test::listLines(w), Lines{stored.toStdString()});
+    // The key ran the editor's command and no other: no folder was opened or
+    // scanned, and the word processor was not told to close.
+    QCOMPARE(scanPage->scanPath(), scanPath);
+    QVERIFY(exportPage->closeVisible());
+    QVERIFY(f.messages.isEmpty());
 }
 
 void ListEditorTest::anEditedTrackIsStillFoundByARereadOfItsFile() {
-    test::WindowFixture f;
-    const std::string file = f.dir().write("cd/07_Real_Name.mp3", "x");
-    MainWindow& w = f.openWithLines({"Old" + mark + file});
-    editor(w).openEditor();
-    w.scanPage->lineEditor->setText(QStringLiteral("Hand made"));
-    editor(w).commitEdit();
-    QCOMPARE(listLines(w), Lines{"Hand made" + mark + file});
-    w.scanPage->catalogueView->selectAll();
-    w.listParts()->commands()->rereadSelection();
-    QCOMPARE(listLines(w), Lines{"07 Real Name" + mark + file});
+    const test::TempDir dir;
+    const std::string file = dir.write("cd/07_Real_Name.mp3", "x");
+    PageFixture p({"Old" + mark + file});
+    p.page.setCutNumber(false);
+    p.editor().openEditor();
+    p.box()->setText(QStringLiteral("Hand made"));
+    p.page.commitEdit();
+    QCOMPARE(p.lines(), Lines{"Hand made" + mark + file});
+    p.list()->selectAll();
+    test::child<ListCommands>(p.page)->rereadSelection();
+    QCOMPARE(p.lines(), Lines{"07 Real Name" + mark + file});
 }
 
 void ListEditorTest::doubleClickOpensOverTheFocusRow() {
-    test::WindowFixture f;
-    MainWindow& w = f.openWithLines({});
-    QListView* list = w.scanPage->catalogueView;
+    PageFixture p;
+    QVERIFY(p.show());
+    QListView* list = p.list();
     doubleClick(list, QPoint(5, 5));
-    QVERIFY(!editor(w).isOpen());  // nothing to edit in an empty list
+    QVERIFY(!p.editor().isOpen());  // nothing to edit in an empty list
 
-    w.catalogue()->setLines(Lines{"\tA", "\tB", "\tC"});
-    const QRect second = list->visualRect(w.catalogue()->index(1));
+    p.model.setLines(Lines{"\tA", "\tB", "\tC"});
+    const QRect second = list->visualRect(p.model.index(1));
     doubleClick(list, second.center());
-    QVERIFY(editor(w).isOpen());
-    QCOMPARE(w.scanPage->lineEditor->text(), QStringLiteral("B"));
-    editor(w).cancelEdit();
-    QCOMPARE(listLines(w), (Lines{"\tA", "\tB", "\tC"}));
+    QVERIFY(p.editor().isOpen());
+    QCOMPARE(p.box()->text(), QStringLiteral("B"));
+    p.page.cancelEdit();
+    QVERIFY(!p.editor().isOpen());
+    QCOMPARE(p.lines(), (Lines{"\tA", "\tB", "\tC"}));
 
     // Below the last line: the focus row is edited, and the box lies over it.
-    const QPoint below(5, list->visualRect(w.catalogue()->index(2)).bottom() + 40);
+    const QPoint below(5, list->visualRect(p.model.index(2)).bottom() + 40);
     QVERIFY(!list->indexAt(below).isValid());
     doubleClick(list, below);
-    QVERIFY(editor(w).isOpen());
+    QVERIFY(p.editor().isOpen());
     const QRect focusRow = list->visualRect(list->currentIndex());
-    const QPoint rowCentre = list->viewport()->mapTo(w.scanPage, focusRow.center());
+    const QPoint rowCentre = list->viewport()->mapTo(&p.page, focusRow.center());
     QCOMPARE(list->currentIndex().row(), 1);
-    QCOMPARE(w.scanPage->lineEditor->text(), QStringLiteral("B"));
-    QVERIFY(w.scanPage->lineEditor->geometry().contains(
-        QPoint(w.scanPage->lineEditor->x() + 1, rowCentre.y())));
+    QCOMPARE(p.box()->text(), QStringLiteral("B"));
+    QVERIFY(p.box()->geometry().contains(QPoint(p.box()->x() + 1, rowCentre.y())));
+}
+
+void ListEditorTest::aClickBesideTheListCancels_data() {
+    QTest::addColumn<QString>("target");  // the object name; empty for the page itself
+    QTest::newRow("page") << QString();
+    QTest::newRow("naming options") << QStringLiteral("namingBox");
+    QTest::newRow("list, disabled while editing") << QStringLiteral("catalogueView");
 }
 
 void ListEditorTest::aClickBesideTheListCancels() {
-    test::WindowFixture f;
-    MainWindow& w = f.openWithLines({"\tOld"});
-    for (QWidget* target :
-         {static_cast<QWidget*>(w.scanPage), static_cast<QWidget*>(w.scanPage->namingBox),
-          static_cast<QWidget*>(w.scanPage->catalogueView->viewport())}) {
-        editor(w).openEditor();
-        w.scanPage->lineEditor->setText(QStringLiteral("New"));
-        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY2(!editor(w).isOpen(), qPrintable(target->objectName()));
-        QCOMPARE(listLines(w), Lines{"\tOld"});
-    }
-    // A click in the box itself keeps it open.
-    editor(w).openEditor();
-    QTest::mouseClick(w.scanPage->lineEditor, Qt::LeftButton, {}, QPoint(3, 3));
-    QVERIFY(editor(w).isOpen());
+    QFETCH(QString, target);
+    PageFixture p({"\tOld"});
+    QVERIFY(p.show());
+    QWidget* clicked = &p.page;
+    if (target == QStringLiteral("namingBox"))
+        clicked = test::child<QGroupBox>(p.page, "namingBox");
+    else if (target == QStringLiteral("catalogueView"))
+        clicked = p.list()->viewport();
+    p.editor().openEditor();
+    p.box()->setText(QStringLiteral("New"));
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(!p.editor().isOpen());
+    QCOMPARE(p.lines(), Lines{"\tOld"});
+}
+
+void ListEditorTest::aClickInTheBoxKeepsItOpen() {
+    PageFixture p({"\tOld"});
+    QVERIFY(p.show());
+    p.editor().openEditor();
+    QTest::mouseClick(p.box(), Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(p.editor().isOpen());
 }
 
 void ListEditorTest::tooltipOfRowsWiderThanTheList() {
-    test::WindowFixture f;
     const std::string longPath = "/music/" + std::string(300, 'd') + "/Some track.mp3";
-    MainWindow& w = f.openWithLines({"Short" + mark + "/a.mp3", "Long" + mark + longPath,
-                                 "\t" + std::string(300, 'n') + " album",
-                                 "Long2" + mark + longPath + "x.mp3"});
-    QListView* list = w.scanPage->catalogueView;
-    ListEditor& e = editor(w);
-    auto rowPoint = [&](int row) { return list->visualRect(w.catalogue()->index(row)).center(); };
+    PageFixture p({"Short" + mark + "/a.mp3", "Long" + mark + longPath,
+                   "\t" + std::string(300, 'n') + " album", "Long2" + mark + longPath + "x.mp3"});
+    QVERIFY(p.show());
+    QListView* list = p.list();
+    ListEditor& e = p.editor();
+    auto rowPoint = [&](int row) { return list->visualRect(p.model.index(row)).center(); };
     const QString editHint = QStringLiteral("Левой мышью пару раз - редактирование");
 
     e.updateRowHint(rowPoint(0));
@@ -236,7 +298,7 @@ void ListEditorTest::tooltipOfRowsWiderThanTheList() {
     e.updateRowHint(rowPoint(1) + QPoint(30, 0));
     QCOMPARE(list->statusTip(), QStringLiteral("untouched"));
     // Below the last line nothing changes.
-    e.updateRowHint(QPoint(5, list->visualRect(w.catalogue()->index(3)).bottom() + 30));
+    e.updateRowHint(QPoint(5, list->visualRect(p.model.index(3)).bottom() + 30));
     QCOMPARE(e.hoveredRow(), 1);
 
     e.updateRowHint(rowPoint(2));
@@ -252,7 +314,7 @@ void ListEditorTest::tooltipOfRowsWiderThanTheList() {
     QCOMPARE(list->statusTip(), QStringLiteral("Some track.mp3x"));
 
     // New lines under the pointer: the hint is built afresh.
-    w.catalogue()->setLines(Lines{"Short" + mark + "/a.mp3"});
+    p.model.setLines(Lines{"Short" + mark + "/a.mp3"});
     QCOMPARE(e.hoveredRow(), -1);
     QVERIFY(list->toolTip().isEmpty());
 }

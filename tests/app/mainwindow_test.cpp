@@ -1,29 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
-#include <QCursor>
-#include <QTimer>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
-#include <QSignalSpy>
-#include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
-#include "catalogue/catalogueline.h"
 #include "app/elidedbutton.h"
 #include "app/greeting.h"
+#include "app/statusstrip.h"
+#include "catalogue/catalogueline.h"
+#include "help/helpwindow.h"
 #include "view/cataloguedelegate.h"
 #include "view/cataloguemodel.h"
 #include "windowfixture.h"
 
 namespace sorvanto {
 
+using test::child;
 using test::listLines;
 
 class MainWindowTest : public QObject {
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void firstStart();
     void secondStartHasNoGreeting();
     void aNewVersionGreetsAgain();
+    void sizeRulesAndStatusBar_data();
     void sizeRulesAndStatusBar();
     void scanThroughThePathButtonFillsTheListInWalkOrder();
     void openAsksForAFolderAndCancelChangesNothing();
@@ -42,29 +44,47 @@ private Q_SLOTS:
     void closingDuringAScanEndsTheScanThenCloses();
 };
 
+namespace {
+
+QTabWidget* pages(const MainWindow& w) {
+    return child<QTabWidget>(w, "pages");
+}
+
+QString hint(const MainWindow& w) {
+    return child<StatusStrip>(w, "statusStrip")->hint();
+}
+
+QString scanPath(const MainWindow& w) {
+    return child<ElidedButton>(w, "pathButton")->text();
+}
+
+}  // namespace
+
 void MainWindowTest::firstStart() {
     test::WindowFixture f;
     MainWindow& w = f.open();
     QCOMPARE(w.windowTitle(), QStringLiteral("Sorvanto 1.1.1"));
     QCOMPARE(w.pos(), QPoint(100, 100));
     QCOMPARE(w.size(), QSize(440, 409));
-    QCOMPARE(w.pages->currentIndex(), 0);
-    QVERIFY(!w.pages->isTabVisible(1));
+    QCOMPARE(pages(w)->currentIndex(), 0);
+    QVERIFY(!pages(w)->isTabVisible(1));
     QCOMPARE(listLines(w), greetingLines());
     QCOMPARE(listLines(w).size(), std::size_t(18));
-    QVERIFY(w.exportPage->numberPerAlbum->isChecked());
-    QVERIFY(!w.exportPage->numberAll->isChecked() && !w.exportPage->numberNone->isChecked());
-    QCOMPARE(w.exportPage->separatorEdit->text(), QStringLiteral(",^"));
-    QVERIFY(!w.scanPage->cutLimitSpin->isEnabled());  // "Минус" starts off
-    QVERIFY(!w.scanPage->artistCheck->isEnabled());  // the file name is the source
+    QVERIFY(child<QRadioButton>(w, "numberPerAlbum")->isChecked());
+    QVERIFY(!child<QRadioButton>(w, "numberAll")->isChecked() &&
+            !child<QRadioButton>(w, "numberNone")->isChecked());
+    QCOMPARE(child<QLineEdit>(w, "separatorEdit")->text(), QStringLiteral(",^"));
+    QVERIFY(!child<QSpinBox>(w, "cutLimitSpin")->isEnabled());  // "Минус" starts off
+    QVERIFY(!child<QCheckBox>(w, "artistCheck")->isEnabled());  // the file name is the source
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.statusStrip->panel(0)->width(), w.width() - 90);
+    QCOMPARE(child<QLabel>(w, "hintPanel")->width(), w.width() - 90);
     f.close();
 
     const std::string expected =
         "[SCR]\nleft=100\ntop=100\nheight=409\nwidth=440\n\n"
-        "[sys]\npath=" + QStandardPaths::writableLocation(QStandardPaths::MusicLocation).toStdString() +
+        "[sys]\npath=" +
+        QStandardPaths::writableLocation(QStandardPaths::MusicLocation).toStdString() +
         "\nfon1=5\nfon1.name=Century Gothic\nfon1.size=10\nfon1.color=255\n"
         "fon2=3\nfon2.name=Arbat-Bold\nfon2.size=8\nfon2.color=16711680\n"
         "fon3=0\nfon3.name=Times New Roman\nfon3.size=8\nfon3.color=0\n"
@@ -95,23 +115,32 @@ void MainWindowTest::aNewVersionGreetsAgain() {
     QVERIFY(text.find("Sorvanto 1.1.1=0\n") != std::string::npos);
 }
 
+void MainWindowTest::sizeRulesAndStatusBar_data() {
+    QTest::addColumn<QSize>("asked");
+    QTest::newRow("below the minimum both ways") << QSize(300, 200);
+    QTest::newRow("above the minimum both ways") << QSize(800, 600);
+    QTest::newRow("one short of the minimum width") << QSize(439, 600);
+    QTest::newRow("one short of the minimum height") << QSize(600, 408);
+}
+
 void MainWindowTest::sizeRulesAndStatusBar() {
+    QFETCH(QSize, asked);
     test::WindowFixture f;
     f.writeSettings("[SCR]\nwidth=700\nheight=500\n");
     MainWindow& w = f.open();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.size(), QSize(700, 500));
-    for (const QSize& asked : {QSize(300, 200), QSize(800, 600), QSize(439, 600), QSize(600, 408)}) {
-        w.resize(asked);
-        QCoreApplication::processEvents();
-        const int width = std::max(asked.width(), 440);
-        QCOMPARE(w.size(), QSize(width, std::max(asked.height(), 409)));
-        QCOMPARE(w.statusStrip->panel(0)->width(), width - 90);
-        QCOMPARE(w.exportPage->helpButton->x(), width - 62);
-        QCOMPARE(w.exportPage->mailButton->x(), width - 45);
-        QCOMPARE(w.exportPage->helpButton->parentWidget(), static_cast<QWidget*>(w.statusStrip));
-    }
+    w.resize(asked);
+    QCoreApplication::processEvents();
+    const int width = std::max(asked.width(), 440);
+    QCOMPARE(w.size(), QSize(width, std::max(asked.height(), 409)));
+    auto* strip = child<StatusStrip>(w, "statusStrip");
+    auto* helpButton = child<QToolButton>(w, "helpButton");
+    QCOMPARE(child<QLabel>(w, "hintPanel")->width(), width - 90);
+    QCOMPARE(helpButton->x(), width - 62);
+    QCOMPARE(child<QToolButton>(w, "mailButton")->x(), width - 45);
+    QCOMPARE(helpButton->parentWidget(), static_cast<QWidget*>(strip));
 }
 
 void MainWindowTest::scanThroughThePathButtonFillsTheListInWalkOrder() {
@@ -123,39 +152,43 @@ void MainWindowTest::scanThroughThePathButtonFillsTheListInWalkOrder() {
     f.dir().write("cd/0.mp3", "x");
     f.writeSettings("[sys]\npath=" + root + "\n");
     MainWindow& w = f.open();
-    QCOMPARE(w.scanPage->pathButton->text(), QString::fromStdString(root));
-    w.rescan();
+    auto* pathButton = child<ElidedButton>(w, "pathButton");
+    QCOMPARE(pathButton->text(), QString::fromStdString(root));
+    pathButton->click();
     const std::string mark(trackMark);
     QCOMPARE(listLines(w), (std::vector<std::string>{"0" + mark + root + "/0.mp3", "\ta",
                                                      "1" + mark + root + "/a/1.mp3", "\tb",
                                                      "2" + mark + root + "/b/2.mp3"}));
     QCOMPARE(w.catalogue()->rowCount(), 5);
     QVERIFY(!w.scanRunning());
-    QVERIFY(w.pages->isTabVisible(1));
-    QVERIFY(!w.exportPage->exportButton->isHidden());
-    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Готово."));
-    const int widest = w.scanPage->catalogueView->fontMetrics().horizontalAdvance(
+    QVERIFY(pages(w)->isTabVisible(1));
+    QVERIFY(!child<QToolButton>(w, "exportButton")->isHidden());
+    QCOMPARE(hint(w), QStringLiteral("Готово."));
+    const int widest = test::catalogueView(w)->fontMetrics().horizontalAdvance(
         QString::fromStdString("1" + mark + root + "/a/1.mp3"));
-    QVERIFY(w.listDelegate()->extent() >= widest + 2);
-    QVERIFY(w.listDelegate()->extent() <= widest + 8);
+    const int extent = child<CatalogueDelegate>(w)->extent();
+    QVERIFY(extent >= widest + 2);
+    QVERIFY(extent <= widest + 8);
 }
 
 void MainWindowTest::openAsksForAFolderAndCancelChangesNothing() {
     test::WindowFixture f;
     MainWindow& w = f.open();
-    const QString before = w.scanPage->pathButton->text();
+    auto* openButton = child<QToolButton>(w, "openButton");
+    const QString before = scanPath(w);
     f.chosenFolder.clear();
-    w.openFolder();
-    QCOMPARE(w.scanPage->pathButton->text(), before);
+    openButton->click();
+    QCOMPARE(scanPath(w), before);
     QCOMPARE(listLines(w).size(), std::size_t(18));
-    QVERIFY(!w.pages->isTabVisible(1));
+    QVERIFY(!pages(w)->isTabVisible(1));
 
     const std::string chosen = f.dir().mkdir("picked");
     f.dir().write("picked/song.mp3", "x");
     f.chosenFolder = QString::fromStdString(chosen);
-    w.openFolder();
-    QCOMPARE(w.scanPage->pathButton->text(), f.chosenFolder);
-    QCOMPARE(listLines(w), std::vector<std::string>{"song" + std::string(trackMark) + chosen + "/song.mp3"});
+    openButton->click();
+    QCOMPARE(scanPath(w), f.chosenFolder);
+    QCOMPARE(listLines(w),
+             std::vector<std::string>{"song" + std::string(trackMark) + chosen + "/song.mp3"});
 }
 
 void MainWindowTest::rescanOfAMissingFolderGivesAnEmptyList() {
@@ -164,8 +197,8 @@ void MainWindowTest::rescanOfAMissingFolderGivesAnEmptyList() {
     MainWindow& w = f.open();
     w.rescan();
     QVERIFY(listLines(w).empty());
-    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Готово."));
-    QVERIFY(w.pages->isTabVisible(1));
+    QCOMPARE(hint(w), QStringLiteral("Готово."));
+    QVERIFY(pages(w)->isTabVisible(1));
     QVERIFY(f.messages.isEmpty());
 }
 
@@ -176,27 +209,30 @@ void MainWindowTest::keysReachTheirCommands() {
     MainWindow& w = f.open();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QSignalSpy forwarded(&w, &MainWindow::keyCommandRequested);
+    QListView* list = test::catalogueView(w);
+    auto* separatorEdit = child<QLineEdit>(w, "separatorEdit");
+    auto* help = child<HelpWindow>(w, "helpWindow");
 
-    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_2);  // no export tab yet
-    QCOMPARE(w.pages->currentIndex(), 0);
-    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_2);  // no export tab yet
+    QCOMPARE(pages(w)->currentIndex(), 0);
+    QTest::keyClick(list, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(listLines(w).size(), std::size_t(1));
-    QTest::keyClick(w.scanPage->nameSourceCombo, Qt::Key_2);
-    QCOMPARE(w.pages->currentIndex(), 1);
+    QTest::keyClick(child<QComboBox>(w, "nameSourceCombo"), Qt::Key_2);
+    QCOMPARE(pages(w)->currentIndex(), 1);
     // Typing into the separator field reaches the window too.
-    QTest::keyClick(w.exportPage->separatorEdit, Qt::Key_1);
-    QCOMPARE(w.pages->currentIndex(), 0);
-    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_F1);
-    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_2);
-    QTest::keyClick(w.exportPage->separatorEdit, Qt::Key_Return);
-    QCOMPARE(forwarded.size(), 1);
-    QCOMPARE(forwarded.at(0).at(0).value<KeyCommand>(), KeyCommand::Help);
+    QTest::keyClick(separatorEdit, Qt::Key_1);
+    QCOMPARE(pages(w)->currentIndex(), 0);
+    QVERIFY(!help->isVisible());
+    QTest::keyClick(list, Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    QTest::keyClick(list, Qt::Key_2);
+    QCOMPARE(pages(w)->currentIndex(), 1);
+    QTest::keyClick(separatorEdit, Qt::Key_Return);
     QCOMPARE(f.opened.size(), 1);  // Enter in the separator field exported
 
     f.chosenFolder.clear();
-    QTest::keyClick(w.exportPage->separatorEdit, Qt::Key_1);
-    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_Return);  // opens the chooser, which is cancelled
+    QTest::keyClick(separatorEdit, Qt::Key_1);
+    QTest::keyClick(list, Qt::Key_Return);  // opens the chooser, which is cancelled
     QCOMPARE(listLines(w).size(), std::size_t(1));
 }
 
@@ -233,19 +269,20 @@ void MainWindowTest::hintsFollowTheMouseButNotDuringAScan() {
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    hover(w.scanPage->openButton);
-    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Указать нахождение мр3 [Enter]"));
-    hover(w.statusStrip->panel(0));
-    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
-    hover(w.scanPage->pathButton);
-    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Просканировать директорию [Ctrl+R]"));
+    auto* pathButton = child<ElidedButton>(w, "pathButton");
+    hover(child<QToolButton>(w, "openButton"));
+    QCOMPARE(hint(w), QStringLiteral("Указать нахождение мр3 [Enter]"));
+    hover(child<QLabel>(w, "hintPanel"));
+    QCOMPARE(hint(w), QStringLiteral("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
+    hover(pathButton);
+    QCOMPARE(hint(w), QStringLiteral("Просканировать директорию [Ctrl+R]"));
     w.rescan();
     // "Готово." stays while the mouse stays on the same control ...
-    hover(w.scanPage->pathButton);
-    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Готово."));
+    hover(pathButton);
+    QCOMPARE(hint(w), QStringLiteral("Готово."));
     // ... and gives way to the next control's hint.
-    hover(w.scanPage->cutNumberCheck);
-    QCOMPARE(w.statusStrip->panelText(0), QStringLiteral("Убрать начальные цифры из названия."));
+    hover(child<QCheckBox>(w, "cutNumberCheck"));
+    QCOMPARE(hint(w), QStringLiteral("Убрать начальные цифры из названия."));
 }
 
 void MainWindowTest::closingDuringAScanEndsTheScanThenCloses() {

@@ -15,96 +15,130 @@
 
 namespace sorvanto {
 
+using WindowCheck = std::function<void(const MainWindow&)>;
+
+}  // namespace sorvanto
+
+Q_DECLARE_METATYPE(sorvanto::WindowCheck)
+
+namespace sorvanto {
+
+using test::child;
+
 class SettingsBindingTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void edgeCases_data();
     void edgeCases();
     void unknownLinesSurviveAClose();
     void everyValueRoundTrips();
 };
 
-namespace {
+void SettingsBindingTest::edgeCases_data() {
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<WindowCheck>("check");
+    QTest::addColumn<QStringList>("written");  // lines the next close writes
 
-struct EdgeCase {
-    const char* name;
-    const char* ini;
-    std::function<void(MainWindow&)> check;
-    std::vector<const char*> written;  // lines the next close writes
-};
-
-}  // namespace
+    QTest::newRow("artist and title both off")
+        << QStringLiteral("[sys]\nartist=0\ntitle2=0\n") << WindowCheck([](const MainWindow& w) {
+               QVERIFY(child<QCheckBox>(w, "artistCheck")->isChecked());
+               QVERIFY(!child<QCheckBox>(w, "titleCheck")->isChecked());
+           })
+        << QStringList{QStringLiteral("artist=1\n"), QStringLiteral("title2=0\n")};
+    QTest::newRow("the last numbering key that is on wins")
+        << QStringLiteral("[sys]\nnum=1\nnum1=1\nnum2=0\n") << WindowCheck([](const MainWindow& w) {
+               QVERIFY(child<QRadioButton>(w, "numberNone")->isChecked());
+               QVERIFY(!child<QRadioButton>(w, "numberAll")->isChecked());
+               QVERIFY(!child<QRadioButton>(w, "numberPerAlbum")->isChecked());
+           })
+        << QStringList{QStringLiteral("num=0\n"), QStringLiteral("num1=1\n"),
+                       QStringLiteral("num2=0\n")};
+    QTest::newRow("no numbering key on")
+        << QStringLiteral("[sys]\nnum=0\nnum1=0\nnum2=0\n") << WindowCheck([](const MainWindow& w) {
+               QVERIFY(!child<QRadioButton>(w, "numberAll")->isChecked() &&
+                       !child<QRadioButton>(w, "numberNone")->isChecked() &&
+                       !child<QRadioButton>(w, "numberPerAlbum")->isChecked());
+           })
+        << QStringList{QStringLiteral("num=0\n"), QStringLiteral("num1=0\n"),
+                       QStringLiteral("num2=0\n")};
+    QTest::newRow("a scan mode out of range selects none")
+        << QStringLiteral("[sys]\nScan=7\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(child<QComboBox>(w, "nameSourceCombo")->currentIndex(), -1);
+           })
+        << QStringList{QStringLiteral("Scan=-1\n")};
+    QTest::newRow("opacity below its range")
+        << QStringLiteral("[sys]\nAlpha=10\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(child<QSlider>(w, "opacitySlider")->value(), 50);
+           })
+        << QStringList{QStringLiteral("Alpha=50\n")};
+    QTest::newRow("digit count above its range")
+        << QStringLiteral("[sys]\nminV=12\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(child<QSpinBox>(w, "cutLimitSpin")->value(), 9);
+           })
+        << QStringList{QStringLiteral("minV=9\n")};
+    QTest::newRow("digit count that is no number")
+        << QStringLiteral("[sys]\nminV=abc\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(child<QSpinBox>(w, "cutLimitSpin")->value(), 4);
+           })
+        << QStringList{QStringLiteral("minV=4\n")};
+    QTest::newRow("a separator with a blank")
+        << QStringLiteral("[sys]\nR=, x\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(child<QLineEdit>(w, "separatorEdit")->text(), QStringLiteral(",^x"));
+           })
+        << QStringList{QStringLiteral("R=,^x\n")};
+    QTest::newRow("hexadecimal values")
+        << QStringLiteral("[SCR]\nleft=$64\n[sys]\nfon1.color=0xFF\n")
+        << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(w.x(), 100);
+               QCOMPARE(child<FontSampleButton>(w, "folderFontSample")->sampleFont().colour,
+                        ColourValue(255));
+           })
+        << QStringList{QStringLiteral("left=100\n"), QStringLiteral("fon1.color=255\n")};
+    QTest::newRow("names without regard to case")
+        << QStringLiteral("[sYs]\nPATH=/music\nminv=6\nmIn01=1\n")
+        << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(child<ElidedButton>(w, "pathButton")->text(), QStringLiteral("/music"));
+               auto* cutLimit = child<QSpinBox>(w, "cutLimitSpin");
+               QCOMPARE(cutLimit->value(), 6);
+               QVERIFY(cutLimit->isEnabled());
+           })
+        << QStringList{QStringLiteral("PATH=/music\n"), QStringLiteral("minv=6\n"),
+                       QStringLiteral("mIn01=1\n")};
+    QTest::newRow("the document writer")
+        << QStringLiteral("[sys]\nwriter=LibreOffice\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(int(w.writerSetting()), int(WriterSetting::LibreOffice));
+           })
+        << QStringList{QStringLiteral("writer=libreoffice\n")};
+    QTest::newRow("an unknown document writer")
+        << QStringLiteral("[sys]\nwriter=word\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(int(w.writerSetting()), int(WriterSetting::Auto));
+           })
+        << QStringList{QStringLiteral("writer=auto\n")};
+    QTest::newRow("font style and colours")
+        << QStringLiteral("[sys]\nfon3=9\n[col]\ncolor4=255\n")
+        << WindowCheck([](const MainWindow& w) {
+               auto* track = child<FontSampleButton>(w, "trackFontSample");
+               QCOMPARE(track->exportStyle(), 9);
+               QVERIFY(track->font().bold() && track->font().strikeOut());
+               QCOMPARE(child<ColourSwatch>(w, "selectedTrackSwatch")->colourValue(),
+                        ColourValue(255));
+           })
+        << QStringList{QStringLiteral("fon3=9\n"), QStringLiteral("color4=255\n")};
+}
 
 void SettingsBindingTest::edgeCases() {
-    const EdgeCase cases[] = {
-        {"artist and title both off", "[sys]\nartist=0\ntitle2=0\n",
-         [](MainWindow& w) {
-             QVERIFY(w.scanPage->artistCheck->isChecked());
-             QVERIFY(!w.scanPage->titleCheck->isChecked());
-         },
-         {"artist=1\n", "title2=0\n"}},
-        {"the last numbering key that is on wins", "[sys]\nnum=1\nnum1=1\nnum2=0\n",
-         [](MainWindow& w) {
-             QVERIFY(w.exportPage->numberNone->isChecked());
-             QVERIFY(!w.exportPage->numberAll->isChecked());
-             QVERIFY(!w.exportPage->numberPerAlbum->isChecked());
-         },
-         {"num=0\n", "num1=1\n", "num2=0\n"}},
-        {"no numbering key on", "[sys]\nnum=0\nnum1=0\nnum2=0\n",
-         [](MainWindow& w) {
-             QVERIFY(!w.exportPage->numberAll->isChecked() && !w.exportPage->numberNone->isChecked() &&
-                     !w.exportPage->numberPerAlbum->isChecked());
-         },
-         {"num=0\n", "num1=0\n", "num2=0\n"}},
-        {"a scan mode out of range selects none", "[sys]\nScan=7\n",
-         [](MainWindow& w) { QCOMPARE(w.scanPage->nameSourceCombo->currentIndex(), -1); }, {"Scan=-1\n"}},
-        {"opacity below its range", "[sys]\nAlpha=10\n",
-         [](MainWindow& w) { QCOMPARE(w.exportPage->opacitySlider->value(), 50); }, {"Alpha=50\n"}},
-        {"digit count above its range", "[sys]\nminV=12\n",
-         [](MainWindow& w) { QCOMPARE(w.scanPage->cutLimitSpin->value(), 9); }, {"minV=9\n"}},
-        {"digit count that is no number", "[sys]\nminV=abc\n",
-         [](MainWindow& w) { QCOMPARE(w.scanPage->cutLimitSpin->value(), 4); }, {"minV=4\n"}},
-        {"a separator with a blank", "[sys]\nR=, x\n",
-         [](MainWindow& w) { QCOMPARE(w.exportPage->separatorEdit->text(), QStringLiteral(",^x")); }, {"R=,^x\n"}},
-        {"hexadecimal values", "[SCR]\nleft=$64\n[sys]\nfon1.color=0xFF\n",
-         [](MainWindow& w) {
-             QCOMPARE(w.x(), 100);
-             QCOMPARE(w.exportPage->folderFontSample->sampleFont().colour, ColourValue(255));
-         },
-         {"left=100\n", "fon1.color=255\n"}},
-        {"names without regard to case", "[sYs]\nPATH=/music\nminv=6\nmIn01=1\n",
-         [](MainWindow& w) {
-             QCOMPARE(w.scanPage->pathButton->text(), QStringLiteral("/music"));
-             QCOMPARE(w.scanPage->cutLimitSpin->value(), 6);
-             QVERIFY(w.scanPage->cutLimitSpin->isEnabled());
-         },
-         {"PATH=/music\n", "minv=6\n", "mIn01=1\n"}},
-        {"the document writer", "[sys]\nwriter=LibreOffice\n",
-         [](MainWindow& w) { QCOMPARE(int(w.writerSetting()), int(WriterSetting::LibreOffice)); },
-         {"writer=libreoffice\n"}},
-        {"an unknown document writer", "[sys]\nwriter=word\n",
-         [](MainWindow& w) { QCOMPARE(int(w.writerSetting()), int(WriterSetting::Auto)); }, {"writer=auto\n"}},
-        {"font style and colours", "[sys]\nfon3=9\n[col]\ncolor4=255\n",
-         [](MainWindow& w) {
-             QCOMPARE(w.exportPage->trackFontSample->tag(), 9);
-             QVERIFY(w.exportPage->trackFontSample->font().bold() && w.exportPage->trackFontSample->font().strikeOut());
-             QCOMPARE(w.exportPage->selectedTrackSwatch->colourValue(), ColourValue(255));
-         },
-         {"fon3=9\n", "color4=255\n"}},
-    };
-    for (const EdgeCase& c : cases) {
-        test::WindowFixture f;
-        f.writeSettings(c.ini);
-        MainWindow& w = f.open();
-        c.check(w);
-        if (QTest::currentTestFailed()) QFAIL(c.name);
-        f.close();
-        const std::string text = f.settingsText();
-        for (const char* line : c.written) {
-            if (text.find(line) == std::string::npos)
-                QFAIL(qPrintable(QStringLiteral("%1: no line %2 in\n%3")
-                                     .arg(QString::fromUtf8(c.name), QString::fromUtf8(line),
-                                          QString::fromStdString(text))));
-        }
+    QFETCH(QString, ini);
+    QFETCH(WindowCheck, check);
+    QFETCH(QStringList, written);
+    test::WindowFixture f;
+    f.writeSettings(ini.toStdString());
+    check(f.open());
+    if (QTest::currentTestFailed()) return;
+    f.close();
+    const QString text = QString::fromStdString(f.settingsText());
+    for (const QString& line : written) {
+        QVERIFY2(text.contains(line),
+                 qPrintable(QStringLiteral("no line %1 in\n%2").arg(line, text)));
     }
 }
 
@@ -120,9 +154,10 @@ void SettingsBindingTest::unknownLinesSurviveAClose() {
     // the new keys join their sections and new sections follow at the end.
     const std::string after = f.settingsText();
     std::size_t at = 0;
-    for (const char* line : {"; written by hand\r\n", "[Other]\r\n", "key = value with  blanks \r\n",
-                             "\r\n[sys]\r\n", "Sorvanto 0.9=0\r\n", "unknown=\"quoted\"\r\n",
-                             "# a comment\r\n", "[SCR]\r\nleft=100\r\n"}) {
+    for (const char* line :
+         {"; written by hand\r\n", "[Other]\r\n", "key = value with  blanks \r\n", "\r\n[sys]\r\n",
+          "Sorvanto 0.9=0\r\n", "unknown=\"quoted\"\r\n", "# a comment\r\n",
+          "[SCR]\r\nleft=100\r\n"}) {
         at = after.find(line, at);
         QVERIFY2(at != std::string::npos, line);
     }
@@ -134,36 +169,39 @@ void SettingsBindingTest::everyValueRoundTrips() {
     MainWindow& w = f.open();
     w.move(150, 160);
     w.resize(620, 480);
-    w.scanPage->pathButton->setText(QStringLiteral("/media/cdrom/Музыка"));
-    w.exportPage->albumFontSample->setSampleFont({QStringLiteral("DejaVu Serif"), 14, 0x123456, 6});
-    w.exportPage->numberAll->setChecked(true);
-    w.scanPage->nameSourceCombo->setCurrentIndex(2);
-    w.scanPage->titleCheck->setChecked(false);
-    w.scanPage->cutNumberCheck->setChecked(true);
-    w.scanPage->cutLimitSpin->setValue(7);
-    w.exportPage->separatorEdit->setText(QStringLiteral(" - "));
-    w.exportPage->albumSwatch->setColourValue(0x00FF00);
-    w.exportPage->opacitySlider->setValue(180);
+    child<ElidedButton>(w, "pathButton")->setText(QStringLiteral("/media/cdrom/Музыка"));
+    child<FontSampleButton>(w, "albumFontSample")
+        ->setSampleFont({QStringLiteral("DejaVu Serif"), 14, 0x123456, 6});
+    child<QRadioButton>(w, "numberAll")->setChecked(true);
+    child<QComboBox>(w, "nameSourceCombo")->setCurrentIndex(2);
+    child<QCheckBox>(w, "titleCheck")->setChecked(false);
+    child<QCheckBox>(w, "cutNumberCheck")->setChecked(true);
+    child<QSpinBox>(w, "cutLimitSpin")->setValue(7);
+    child<QLineEdit>(w, "separatorEdit")->setText(QStringLiteral(" - "));
+    child<ColourSwatch>(w, "albumSwatch")->setColourValue(0x00FF00);
+    child<QSlider>(w, "opacitySlider")->setValue(180);
     f.close();
 
     MainWindow& again = f.open();
     QCOMPARE(again.pos(), QPoint(150, 160));
     QCOMPARE(again.size(), QSize(620, 480));
-    QCOMPARE(again.scanPage->pathButton->text(), QStringLiteral("/media/cdrom/Музыка"));
-    const SampleFont font = again.exportPage->albumFontSample->sampleFont();
+    QCOMPARE(child<ElidedButton>(again, "pathButton")->text(),
+             QStringLiteral("/media/cdrom/Музыка"));
+    const SampleFont font = child<FontSampleButton>(again, "albumFontSample")->sampleFont();
     QCOMPARE(font.face, QStringLiteral("DejaVu Serif"));
     QCOMPARE(font.size, 14);
     QCOMPARE(font.colour, ColourValue(0x123456));
     QCOMPARE(font.style, 6);
-    QVERIFY(again.exportPage->numberAll->isChecked());
-    QCOMPARE(again.scanPage->nameSourceCombo->currentIndex(), 2);
-    QVERIFY(again.scanPage->artistCheck->isChecked());
-    QVERIFY(!again.scanPage->titleCheck->isChecked());
-    QVERIFY(again.scanPage->cutLimitSpin->isEnabled());
-    QCOMPARE(again.scanPage->cutLimitSpin->value(), 7);
-    QCOMPARE(again.exportPage->separatorEdit->text(), QStringLiteral("^-^"));
-    QCOMPARE(again.exportPage->albumSwatch->colourValue(), ColourValue(0x00FF00));
-    QCOMPARE(again.exportPage->opacitySlider->value(), 180);
+    QVERIFY(child<QRadioButton>(again, "numberAll")->isChecked());
+    QCOMPARE(child<QComboBox>(again, "nameSourceCombo")->currentIndex(), 2);
+    QVERIFY(child<QCheckBox>(again, "artistCheck")->isChecked());
+    QVERIFY(!child<QCheckBox>(again, "titleCheck")->isChecked());
+    auto* cutLimit = child<QSpinBox>(again, "cutLimitSpin");
+    QVERIFY(cutLimit->isEnabled());
+    QCOMPARE(cutLimit->value(), 7);
+    QCOMPARE(child<QLineEdit>(again, "separatorEdit")->text(), QStringLiteral("^-^"));
+    QCOMPARE(child<ColourSwatch>(again, "albumSwatch")->colourValue(), ColourValue(0x00FF00));
+    QCOMPARE(child<QSlider>(again, "opacitySlider")->value(), 180);
     QCOMPARE(again.windowOpacity(), 180 / 255.0);
 }
 

@@ -1,25 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QTest>
 
+#include "app/scanpage.h"
 #include "catalogue/catalogueline.h"
-#include "app/listparts.h"
+#include "tempdir.h"
+#include "view/cataloguemodel.h"
 #include "view/listcommands.h"
+#include "view/rowselection.h"
 #include "windowfixture.h"
 
 namespace sorvanto {
 
-using test::listLines;
 using Lines = std::vector<std::string>;
 
 namespace {
 
 const std::string mark(trackMark);
 
-ListCommands& commands(MainWindow& w) {
-    return *w.listParts()->commands();
-}
+// A scan page on its own, over its own lines, with messages and the files
+// handed to the desktop captured.
+struct PageFixture {
+    explicit PageFixture(const Lines& lines) {
+        model.setLines(lines);
+        selectOnly(*test::child<QListView>(page, "catalogueView")->selectionModel(),
+                   std::vector<std::size_t>{0});
+    }
+    ListCommands& commands() { return *test::child<ListCommands>(page); }
+    Lines lines() const { return model.list().lines(); }
+
+    CatalogueModel model;
+    TrackNaming naming{model.list()};
+    QStringList messages;
+    QList<QUrl> opened;
+    ScanPage page{{&model,
+                   &naming,
+                   {[this](const QString& text) { messages << text; },
+                    [this](const QUrl& url) { opened << url; },
+                    {},
+                    {}},
+                   [](ColourSlot) { return QColor(Qt::white); }}};
+};
 
 }  // namespace
 
@@ -45,36 +68,35 @@ void TextCopyTest::textCopy_data() {
 void TextCopyTest::textCopy() {
     QFETCH(Lines, lines);
     QFETCH(QByteArray, text);
-    test::WindowFixture f;
-    const test::WorkingDir cwd(QString::fromStdString(f.dir().path()));
-    MainWindow& w = f.openWithLines(lines, {0});
-    commands(w).writeTextCopy();
+    const test::TempDir dir;
+    const test::WorkingDir cwd(QString::fromStdString(dir.path()));
+    PageFixture p(lines);
+    p.commands().writeTextCopy();
     const QString file = QDir::current().absoluteFilePath(QStringLiteral("temp.txt"));
     QCOMPARE(QFile::exists(file), !text.isEmpty());
     if (!text.isEmpty()) {
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.readAll(), text);
-        QCOMPARE(f.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
+        QCOMPARE(p.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
     } else {
-        QVERIFY(f.opened.isEmpty());
+        QVERIFY(p.opened.isEmpty());
     }
-    QCOMPARE(listLines(w), lines);
-    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(p.lines(), lines);
+    QVERIFY(p.messages.isEmpty());
 }
 
 void TextCopyTest::textCopyThatCannotBeWritten() {
-    test::WindowFixture f;
-    MainWindow& w = f.openWithLines({"\tAlbum"});
+    PageFixture p({"\tAlbum"});
     {
         // Nobody, root included, can make a file in /proc.
         const test::WorkingDir cwd(QStringLiteral("/proc"));
-        commands(w).writeTextCopy();
+        p.commands().writeTextCopy();
     }
-    QCOMPARE(f.messages.size(), 1);
-    QVERIFY(f.messages.first().contains(QStringLiteral("\"/proc/temp.txt\"")));
-    QVERIFY(f.opened.isEmpty());
-    QCOMPARE(listLines(w), Lines{"\tAlbum"});
+    QCOMPARE(p.messages.size(), 1);
+    QVERIFY(p.messages.first().contains(QStringLiteral("\"/proc/temp.txt\"")));
+    QVERIFY(p.opened.isEmpty());
+    QCOMPARE(p.lines(), Lines{"\tAlbum"});
 }
 
 }  // namespace sorvanto

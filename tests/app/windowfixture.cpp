@@ -4,21 +4,38 @@
 
 #include <QDir>
 #include <QFile>
-
-#include "export/docxwriter.h"
 #include <QListView>
 #include <QTest>
 
+#include "export/docxwriter.h"
 #include "view/cataloguemodel.h"
 #include "view/rowselection.h"
 
 namespace sorvanto::test {
 
+QObject* onlyChild(const QObject& root, const QMetaObject& type, const char* name) {
+    QList<QObject*> found;
+    // A null name matches every child; an empty one only those without a name.
+    const QString wanted = name[0] ? QString::fromLatin1(name) : QString();
+    for (QObject* o : root.findChildren<QObject*>(wanted)) {
+        if (type.cast(o)) found << o;
+    }
+    if (found.size() != 1) {
+        qFatal("%lld children of type %s named \"%s\", not one",
+               static_cast<long long>(found.size()), type.className(), name);
+    }
+    return found.first();
+}
+
 WindowFixture::WindowFixture() = default;
 
-void WindowFixture::writeSettings(const std::string& text) const { dir_.write("sorvanto.ini", text); }
+void WindowFixture::writeSettings(const std::string& text) const {
+    dir_.write("sorvanto.ini", text);
+}
 
-std::string WindowFixture::settingsText() const { return readFile(dir_.path() + "/sorvanto.ini"); }
+std::string WindowFixture::settingsText() const {
+    return readFile(dir_.path() + "/sorvanto.ini");
+}
 
 MainWindow& WindowFixture::open() {
     close();
@@ -37,15 +54,15 @@ MainWindow& WindowFixture::open() {
 }
 
 MainWindow& WindowFixture::openWithLines(const std::vector<std::string>& lines,
-                                     const std::vector<std::size_t>& selected) {
+                                         const std::vector<std::size_t>& selected) {
     MainWindow& w = open();
     w.catalogue()->setLines(lines);
     w.show();
     w.activateWindow();
     // Shortcuts and focus need an active window.
     if (!QTest::qWaitForWindowActive(&w)) qWarning("the window did not become active");
-    w.scanPage->catalogueView->setFocus();
-    selectOnly(*w.scanPage->catalogueView->selectionModel(), selected);
+    catalogueView(w)->setFocus();
+    selectOnly(*catalogueView(w)->selectionModel(), selected);
     return w;
 }
 
@@ -55,14 +72,24 @@ void WindowFixture::close() {
     form_.reset();
 }
 
-std::vector<std::string> listLines(const MainWindow& form) { return form.catalogue()->list().lines(); }
-
-std::vector<std::size_t> selectedListRows(const MainWindow& form) {
-    return selectedRows(*form.scanPage->catalogueView->selectionModel());
+QListView* catalogueView(const MainWindow& form) {
+    return child<QListView>(form, "catalogueView");
 }
 
-WorkingDir::WorkingDir(const QString& path) : old_(QDir::currentPath()) { QDir::setCurrent(path); }
+std::vector<std::string> listLines(const MainWindow& form) {
+    return form.catalogue()->list().lines();
+}
 
-WorkingDir::~WorkingDir() { QDir::setCurrent(old_); }
+std::vector<std::size_t> selectedListRows(const MainWindow& form) {
+    return selectedRows(*catalogueView(form)->selectionModel());
+}
+
+WorkingDir::WorkingDir(const QString& path) : old_(QDir::currentPath()) {
+    QDir::setCurrent(path);
+}
+
+WorkingDir::~WorkingDir() {
+    QDir::setCurrent(old_);
+}
 
 }  // namespace sorvanto::test

@@ -1,16 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A main window in a temporary folder, with dialogs and messages captured.
+// A main window in a temporary folder, with dialogs and messages captured,
+// and the way tests reach the controls inside it.
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QStringList>
 #include <QUrl>
 #include <memory>
 
-#include "tempdir.h"
 #include "app/mainwindow.h"
+#include "tempdir.h"
+
+class QListView;
 
 namespace sorvanto::test {
+
+// The one child of root of type T named name (or of type T at all when name
+// is empty); a test that asks for a control that is not there, or not alone,
+// stops at once.
+QObject* onlyChild(const QObject& root, const QMetaObject& type, const char* name);
+
+template <class T>
+T* child(const QObject& root, const char* name = "") {
+    return static_cast<T*>(onlyChild(root, T::staticMetaObject, name));
+}
 
 class WindowFixture {
 public:
@@ -23,7 +37,7 @@ public:
     // A shown, active window whose list holds lines, with the list focused
     // and the rows named selected.
     MainWindow& openWithLines(const std::vector<std::string>& lines,
-                          const std::vector<std::size_t>& selected = {});
+                              const std::vector<std::size_t>& selected = {});
     // Closes the window as the user does (the settings are written).
     void close();
 
@@ -32,14 +46,16 @@ public:
     QStringList messages;
     QString chosenFolder;  // what the folder chooser answers; empty = cancel
     std::optional<std::pair<QFont, ColourValue>> chosenFont;  // what the font dialog answers
-    QList<QUrl> opened;     // what was handed to the desktop
-    QString templatePath;   // empty: the shipped template
+    QList<QUrl> opened;                                       // what was handed to the desktop
+    QString templatePath;                                     // empty: the shipped template
 
 private:
     TempDir dir_;
     std::unique_ptr<MainWindow> form_;
 };
 
+// The catalogue list of a window and what it holds.
+QListView* catalogueView(const MainWindow& form);
 std::vector<std::string> listLines(const MainWindow& form);
 std::vector<std::size_t> selectedListRows(const MainWindow& form);
 

@@ -67,12 +67,13 @@ TEST(CatalogueList, RemoveRows) {
 
 TEST(CatalogueList, SortIgnoresCaseAndKeepsEqualLinesInOrder) {
     CatalogueList list;
-    for (const char* s : {"beta", "\tAlbum", "Alpha", "alpha", "ёж", "Яблоко", "елка", "Ель", "ALPHA"})
+    for (const char* s :
+         {"beta", "\tAlbum", "Alpha", "alpha", "ёж", "Яблоко", "елка", "Ель", "ALPHA"})
         list.append(s);
     list.sortLines();
     // Ё sorts with Е.
     const std::vector<std::string> expected{"\tAlbum", "Alpha", "alpha", "ALPHA", "beta",
-                                            "ёж", "елка", "Ель", "Яблоко"};
+                                            "ёж",      "елка",  "Ель",   "Яблоко"};
     EXPECT_EQ(list.lines(), expected);
 }
 

@@ -21,11 +21,15 @@ namespace {
 
 const std::string kMark(trackMark);
 
-std::vector<std::string> scan(const std::string& root, DirectoryLister& lister, int* pumps = nullptr) {
+std::vector<std::string> scan(const std::string& root, DirectoryLister& lister,
+                              int* pumps = nullptr) {
     CatalogueList list;
     TrackNaming naming(list);
-    FolderScan walk(lister, list, [&](const std::string& p) { naming.writeTrackLine(p); },
-                    [&] { if (pumps) ++*pumps; });
+    FolderScan walk(
+        lister, list, [&](const std::string& p) { naming.writeTrackLine(p); },
+        [&] {
+            if (pumps) ++*pumps;
+        });
     walk.scan(root);
     return list.lines();
 }
@@ -101,8 +105,9 @@ TEST(FolderScan, UnreadableFolderKeepsItsAlbumLineOnly) {
     FakeLister lister;
     lister.folders["/cd"] = {{1, 1}, {{"Locked", true}, {"Open", true}}};
     lister.folders["/cd/Open"] = {{1, 2}, {{"song.mp3", false}}};
-    EXPECT_EQ(scan("/cd", lister),
-              (std::vector<std::string>{"\tLocked", "\tOpen", "song" + kMark + "/cd/Open/song.mp3"}));
+    EXPECT_EQ(
+        scan("/cd", lister),
+        (std::vector<std::string>{"\tLocked", "\tOpen", "song" + kMark + "/cd/Open/song.mp3"}));
 }
 
 TEST(FolderScan, ALoopThroughTheListingIsEnteredOnce) {
@@ -127,7 +132,8 @@ std::string makeDeepChain(const std::string& root, int depth, std::string_view l
         path += "/d";
     }
     const int file = ::openat(fd, "deep.mp3", O_WRONLY | O_CREAT, 0644);
-    EXPECT_EQ(::write(file, leafBytes.data(), leafBytes.size()), static_cast<ssize_t>(leafBytes.size()));
+    EXPECT_EQ(::write(file, leafBytes.data(), leafBytes.size()),
+              static_cast<ssize_t>(leafBytes.size()));
     ::close(file);
     ::close(fd);
     return path + "/deep.mp3";
@@ -165,7 +171,8 @@ TEST(PosixDirectoryLister, ListsALargeFolderWhole) {
     test::TempDir dir;
     std::vector<std::string> names;
     for (int i = 2999; i >= 0; --i) {
-        names.push_back("Track " + std::to_string(i + 10000) + " - a name long enough for many reads.mp3");
+        names.push_back("Track " + std::to_string(i + 10000) +
+                        " - a name long enough for many reads.mp3");
         dir.write(names.back(), "");
     }
     dir.mkdir("Sub folder");
@@ -183,8 +190,8 @@ TEST(PosixDirectoryLister, ListsALargeFolderWhole) {
 }
 
 TEST(FolderScan, EntriesSortCaseBlindByUnsignedBytes) {
-    std::vector<DirEntry> entries{{"b", false}, {"B", false}, {"a", false}, {"_x", false},
-                                  {"Я", false},  {"[z", false}, {"A", false}};
+    std::vector<DirEntry> entries{{"b", false}, {"B", false},  {"a", false}, {"_x", false},
+                                  {"Я", false}, {"[z", false}, {"A", false}};
     sortEntries(entries);
     std::vector<std::string> names;
     for (const auto& e : entries) names.push_back(e.name);

@@ -114,9 +114,11 @@ TEST_P(HostileCollection, EveryPathNamesItsFileExactly) {
     EXPECT_EQ(unopenable, tree_->unopenable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, HostileCollection, testing::Values(NameSource::FileName, NameSource::Id3v2),
+INSTANTIATE_TEST_SUITE_P(Sources, HostileCollection,
+                         testing::Values(NameSource::FileName, NameSource::Id3v2),
                          [](const testing::TestParamInfo<NameSource>& info) {
-                             return info.param == NameSource::FileName ? "FromFileNames" : "FromTags";
+                             return info.param == NameSource::FileName ? "FromFileNames"
+                                                                       : "FromTags";
                          });
 
 // A file cut short or grown after it was opened, while its tag is read:

@@ -154,15 +154,19 @@ TEST(Modes, Id3v1ReadsTheLast128BytesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     readTagFrom, Modes,
-    ::testing::Values(ModeCase{"id3v1_ignores_v2", kV2 + audio() + kV1, TagReadMode::Id3v1, "Песня", "Кино"},
-                      ModeCase{"id3v1_with_v2_only", kV2 + audio(), TagReadMode::Id3v1, "", ""},
-                      ModeCase{"id3v2_preferred", kV2 + audio() + kV1, TagReadMode::Id3v2ThenId3v1, "Tune", "Band"},
-                      ModeCase{"id3v2_falls_back_to_v1", audio() + kV1, TagReadMode::Id3v2ThenId3v1, "Песня", "Кино"},
-                      ModeCase{"exactly_one_v1_block", kV1, TagReadMode::Id3v1, "Песня", "Кино"},
-                      ModeCase{"shorter_than_128_bytes", kV1.substr(0, 127), TagReadMode::Id3v1, "", ""},
-                      ModeCase{"shorter_than_10_bytes", "ID3\x03\x00\x00\x00"s, TagReadMode::Id3v2ThenId3v1, "", ""},
-                      ModeCase{"three_bytes", "ID3"s, TagReadMode::Id3v2ThenId3v1, "", ""},
-                      ModeCase{"empty_file", ""s, TagReadMode::Id3v2ThenId3v1, "", ""}),
+    ::testing::Values(
+        ModeCase{"id3v1_ignores_v2", kV2 + audio() + kV1, TagReadMode::Id3v1, "Песня", "Кино"},
+        ModeCase{"id3v1_with_v2_only", kV2 + audio(), TagReadMode::Id3v1, "", ""},
+        ModeCase{"id3v2_preferred", kV2 + audio() + kV1, TagReadMode::Id3v2ThenId3v1, "Tune",
+                 "Band"},
+        ModeCase{"id3v2_falls_back_to_v1", audio() + kV1, TagReadMode::Id3v2ThenId3v1, "Песня",
+                 "Кино"},
+        ModeCase{"exactly_one_v1_block", kV1, TagReadMode::Id3v1, "Песня", "Кино"},
+        ModeCase{"shorter_than_128_bytes", kV1.substr(0, 127), TagReadMode::Id3v1, "", ""},
+        ModeCase{"shorter_than_10_bytes", "ID3\x03\x00\x00\x00"s, TagReadMode::Id3v2ThenId3v1, "",
+                 ""},
+        ModeCase{"three_bytes", "ID3"s, TagReadMode::Id3v2ThenId3v1, "", ""},
+        ModeCase{"empty_file", ""s, TagReadMode::Id3v2ThenId3v1, "", ""}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

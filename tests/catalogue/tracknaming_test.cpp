@@ -38,7 +38,9 @@ struct NamingCase {
     const char* expected;
 };
 
-void PrintTo(const NamingCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const NamingCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class WorkedExamples : public ::testing::TestWithParam<NamingCase> {};
 
@@ -46,7 +48,8 @@ TEST_P(WorkedExamples, NameInTheLine) {
     const NamingCase& c = GetParam();
     FakeTags tags;
     if (c.tagArtist || c.tagTitle)
-        tags.byName[c.file] = Id3Tag{"TAG", c.tagTitle ? c.tagTitle : "", c.tagArtist ? c.tagArtist : "", "", "", ""};
+        tags.byName[c.file] =
+            Id3Tag{"TAG", c.tagTitle ? c.tagTitle : "", c.tagArtist ? c.tagArtist : "", "", "", ""};
     NamingOptions options;
     options.source = c.source;
     options.artist = c.artist;
@@ -58,31 +61,54 @@ TEST_P(WorkedExamples, NameInTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     TrackNaming, WorkedExamples,
-    ::testing::Values(
-        NamingCase{"underscores", NameSource::FileName, true, true, 0, "Artist_-_Title.mp3", nullptr, nullptr, "Artist - Title"},
-        NamingCase{"dash_and_blanks", NameSource::FileName, true, true, 4, "01 - Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"dash_only", NameSource::FileName, true, true, 4, "01-Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"blank", NameSource::FileName, true, true, 4, "07 Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"bracket", NameSource::FileName, true, true, 4, "[03] Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"dot", NameSource::FileName, true, true, 4, "3. Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"three_digits_n4", NameSource::FileName, true, true, 4, "101 - Song.mp3", nullptr, nullptr, "101 - Song"},
-        NamingCase{"three_digits_n5", NameSource::FileName, true, true, 5, "101 - Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"number_at_end", NameSource::FileName, true, true, 4, "Track 5.mp3", nullptr, nullptr, "Track 5"},
-        NamingCase{"phone_number", NameSource::FileName, true, true, 4, "1-800 - Song.mp3", nullptr, nullptr, "800 - Song"},
-        NamingCase{"tag_both_v1", NameSource::Id3v1, true, true, 0, "x.mp3", "band", "tune", "Band - Tune"},
-        NamingCase{"tag_both_v2", NameSource::Id3v2, true, true, 0, "x.mp3", "band", "tune", "Band - Tune"},
-        NamingCase{"no_tag", NameSource::Id3v1, true, true, 0, "01 - Artist - Title.mp3", nullptr, nullptr, "Artist - Title"},
-        NamingCase{"tag_title_only", NameSource::Id3v2, true, true, 0, "01 - Artist - Title.mp3", nullptr, "tune", "Artist - Tune"},
-        NamingCase{"tag_artist_only", NameSource::Id3v1, true, true, 0, "01 - Artist - Title.mp3", "band", nullptr, "Band - Title"},
-        NamingCase{"four_parts", NameSource::Id3v2, true, true, 0, "A - B - C - D.mp3", nullptr, nullptr, "B - D"},
-        NamingCase{"no_dash", NameSource::Id3v1, true, true, 0, "Song.mp3", nullptr, nullptr, "Song"},
-        NamingCase{"artist_only", NameSource::Id3v2, true, false, 0, "any.mp3", "band", "tune", "Band"},
-        NamingCase{"cyrillic_not_raised", NameSource::Id3v2, true, true, 0, "x.mp3", "ария", "tune", "ария - Tune"},
-        NamingCase{"title_only_option", NameSource::Id3v1, false, true, 0, "01 - Artist - Title.mp3", "band", nullptr, "Title"},
-        NamingCase{"tag_blanks_fall_back", NameSource::Id3v1, true, true, 0, "Song.mp3", "   ", " \t", "Song"},
-        NamingCase{"trailing_underscore", NameSource::FileName, true, true, 0, "Song_.mp3", nullptr, nullptr, "Song "},
-        NamingCase{"empty_base_name", NameSource::FileName, true, true, 4, ".mp3", nullptr, nullptr, ""},
-        NamingCase{"cut_after_tag", NameSource::Id3v2, true, true, 4, "x.mp3", "01", "Song", "Song"}),
+    ::testing::Values(NamingCase{"underscores", NameSource::FileName, true, true, 0,
+                                 "Artist_-_Title.mp3", nullptr, nullptr, "Artist - Title"},
+                      NamingCase{"dash_and_blanks", NameSource::FileName, true, true, 4,
+                                 "01 - Song.mp3", nullptr, nullptr, "Song"},
+                      NamingCase{"dash_only", NameSource::FileName, true, true, 4, "01-Song.mp3",
+                                 nullptr, nullptr, "Song"},
+                      NamingCase{"blank", NameSource::FileName, true, true, 4, "07 Song.mp3",
+                                 nullptr, nullptr, "Song"},
+                      NamingCase{"bracket", NameSource::FileName, true, true, 4, "[03] Song.mp3",
+                                 nullptr, nullptr, "Song"},
+                      NamingCase{"dot", NameSource::FileName, true, true, 4, "3. Song.mp3", nullptr,
+                                 nullptr, "Song"},
+                      NamingCase{"three_digits_n4", NameSource::FileName, true, true, 4,
+                                 "101 - Song.mp3", nullptr, nullptr, "101 - Song"},
+                      NamingCase{"three_digits_n5", NameSource::FileName, true, true, 5,
+                                 "101 - Song.mp3", nullptr, nullptr, "Song"},
+                      NamingCase{"number_at_end", NameSource::FileName, true, true, 4,
+                                 "Track 5.mp3", nullptr, nullptr, "Track 5"},
+                      NamingCase{"phone_number", NameSource::FileName, true, true, 4,
+                                 "1-800 - Song.mp3", nullptr, nullptr, "800 - Song"},
+                      NamingCase{"tag_both_v1", NameSource::Id3v1, true, true, 0, "x.mp3", "band",
+                                 "tune", "Band - Tune"},
+                      NamingCase{"tag_both_v2", NameSource::Id3v2, true, true, 0, "x.mp3", "band",
+                                 "tune", "Band - Tune"},
+                      NamingCase{"no_tag", NameSource::Id3v1, true, true, 0,
+                                 "01 - Artist - Title.mp3", nullptr, nullptr, "Artist - Title"},
+                      NamingCase{"tag_title_only", NameSource::Id3v2, true, true, 0,
+                                 "01 - Artist - Title.mp3", nullptr, "tune", "Artist - Tune"},
+                      NamingCase{"tag_artist_only", NameSource::Id3v1, true, true, 0,
+                                 "01 - Artist - Title.mp3", "band", nullptr, "Band - Title"},
+                      NamingCase{"four_parts", NameSource::Id3v2, true, true, 0,
+                                 "A - B - C - D.mp3", nullptr, nullptr, "B - D"},
+                      NamingCase{"no_dash", NameSource::Id3v1, true, true, 0, "Song.mp3", nullptr,
+                                 nullptr, "Song"},
+                      NamingCase{"artist_only", NameSource::Id3v2, true, false, 0, "any.mp3",
+                                 "band", "tune", "Band"},
+                      NamingCase{"cyrillic_not_raised", NameSource::Id3v2, true, true, 0, "x.mp3",
+                                 "ария", "tune", "ария - Tune"},
+                      NamingCase{"title_only_option", NameSource::Id3v1, false, true, 0,
+                                 "01 - Artist - Title.mp3", "band", nullptr, "Title"},
+                      NamingCase{"tag_blanks_fall_back", NameSource::Id3v1, true, true, 0,
+                                 "Song.mp3", "   ", " \t", "Song"},
+                      NamingCase{"trailing_underscore", NameSource::FileName, true, true, 0,
+                                 "Song_.mp3", nullptr, nullptr, "Song "},
+                      NamingCase{"empty_base_name", NameSource::FileName, true, true, 4, ".mp3",
+                                 nullptr, nullptr, ""},
+                      NamingCase{"cut_after_tag", NameSource::Id3v2, true, true, 4, "x.mp3", "01",
+                                 "Song", "Song"}),
     [](const ::testing::TestParamInfo<NamingCase>& info) { return std::string(info.param.label); });
 
 struct CutCase {
@@ -91,7 +117,9 @@ struct CutCase {
     const char* expected;
 };
 
-void PrintTo(const CutCase& c, std::ostream* os) { *os << '"' << c.text << "\" N=" << c.n; }
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" N=" << c.n;
+}
 
 class CutLeadingNumberRules : public ::testing::TestWithParam<CutCase> {};
 
@@ -121,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"3. Song", 4, "Song"}, CutCase{"12.Song", 4, "Song"},
         CutCase{"123. Song", 4, "123. Song"}, CutCase{"Mr. Song", 4, "Mr. Song"},
         // Numbers that do not fit 32 bits are no numbers.
-        CutCase{"99999999999 - Song", 9, "99999999999 - Song"},
-        CutCase{"", 4, ""}, CutCase{"Song", 4, "Song"}, CutCase{"5", 4, "5"}));
+        CutCase{"99999999999 - Song", 9, "99999999999 - Song"}, CutCase{"", 4, ""},
+        CutCase{"Song", 4, "Song"}, CutCase{"5", 4, "5"}));
 
 TEST(TrackNaming, ArtistFromNameShortensTheWorkingName) {
     std::string working = "01 - Artist - Title";
@@ -142,8 +170,10 @@ TEST(TrackNaming, TitleFromNameTakesTheTextAfterTheSecondDash) {
 }
 
 TEST(TrackNaming, OnlyMp3FilesInAnyCaseAreNamed) {
-    for (const char* name : {"a.mp3", "a.MP3", "a.Mp3", "x/.mp3"}) EXPECT_TRUE(isMp3Name(name)) << name;
-    for (const char* name : {"a.mp3.bak", "a.wav", "mp3", "a.mp4", ""}) EXPECT_FALSE(isMp3Name(name)) << name;
+    for (const char* name : {"a.mp3", "a.MP3", "a.Mp3", "x/.mp3"})
+        EXPECT_TRUE(isMp3Name(name)) << name;
+    for (const char* name : {"a.mp3.bak", "a.wav", "mp3", "a.mp4", ""})
+        EXPECT_FALSE(isMp3Name(name)) << name;
 }
 
 TEST(TrackNaming, WriteTrackLineAppendsOrReplacesAtTheRereadTarget) {

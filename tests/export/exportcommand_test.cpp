@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "docxfixture.h"
 #include "cli/guisettings.h"
+#include "docxfixture.h"
 #include "tempdir.h"
 
 namespace sorvanto {

@@ -26,7 +26,7 @@ public:
         exportVisible = visible;
         events.push_back(visible ? "export shown" : "export hidden");
     }
-    void setExitVisible(bool visible) override {
+    void setCloseVisible(bool visible) override {
         exitVisible = visible;
         events.push_back(visible ? "exit shown" : "exit hidden");
     }

@@ -13,13 +13,13 @@
 
 #include <com/sun/star/style/ParagraphAdjust.hpp>
 
+#include "cli/exportcommand.h"
 #include "docxfixture.h"
 #include "export/docxwriter.h"
 #include "export/exportsession.h"
+#include "fakeui.h"
 #include "libreoffice/libreofficebackend.h"
 #include "libreoffice/unooffice.h"
-#include "cli/exportcommand.h"
-#include "fakeui.h"
 #include "tempdir.h"
 #include "unoreader.h"
 #include "workedexample.h"

@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/statusstrip.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
 #include "panelwindow.h"
 #include "view/colourvalue.h"
+#include "windowfixture.h"
 
 namespace sorvanto {
 
@@ -42,10 +44,22 @@ QString shippedText(const char* name) {
     return readHelpText(locateHelpFile(QString::fromLatin1(name)), error).value_or(error);
 }
 
-void openHelp(MainWindow& w) {
-    w.showHelp();
-    QVERIFY(w.helpWindow->isVisible());
-}
+// The help window on its own with the shipped texts, opened over a bare
+// window where the design example has the main window, and resting a timer
+// that stands for the banner's.
+struct LooseHelp {
+    LooseHelp() { main.setGeometry(100, 100, 581, 409); }
+
+    void open() {
+        help.showOver(&main, &bannerTimer);
+        QVERIFY(help.isVisible());
+    }
+
+    QStringList messages;
+    QWidget main;
+    QTimer bannerTimer;
+    HelpWindow help{{[this](const QString& text) { messages << text; }, {}}};
+};
 
 void sendMouse(QWidget* to, QEvent::Type type, QPoint local, Qt::MouseButtons held) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -68,11 +82,12 @@ void HelpWindowTest::f1OpensItOverTheCentreAndTheBannerRests() {
     const QRect outer = w.frameGeometry();
     QCOMPARE(outer.topLeft(), QPoint(100, 100));
     f.scanOneTrack();
-    w.pages->setCurrentIndex(1);
-    QVERIFY(w.bannerTimer->isActive());
+    f.pages()->setCurrentIndex(1);
+    QTimer* bannerTimer = f.bannerTimer();
+    QVERIFY(bannerTimer->isActive());
 
-    QTest::keyClick(w.exportPage->separatorEdit, Qt::Key_F1);
-    HelpWindow* help = w.helpWindow;
+    QTest::keyClick(test::child<QLineEdit>(w, "separatorEdit"), Qt::Key_F1);
+    HelpWindow* help = f.helpWindow();
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowModality(), Qt::ApplicationModal);
     // Over the centre of the main window's outer bounds, 10 pixels low.
@@ -80,7 +95,7 @@ void HelpWindowTest::f1OpensItOverTheCentreAndTheBannerRests() {
     QCOMPARE(help->geometry(), QRect(centre.x() - 296, centre.y() - 159 + 10, 592, 319));
     QCOMPARE(help->windowOpacity(), 233 / 255.0);
     QVERIFY(help->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(!w.bannerTimer->isActive());
+    QVERIFY(!bannerTimer->isActive());
     QVERIFY(help->signatureTimer->isActive());
     QCOMPARE(help->helpFrame->title(), QStringLiteral(" Немного помощи "));
     QCOMPARE(help->textView->toPlainText(), shippedText("Help.txt"));
@@ -88,7 +103,7 @@ void HelpWindowTest::f1OpensItOverTheCentreAndTheBannerRests() {
     QTest::keyClick(help->textView, Qt::Key_Space);
     QVERIFY(!help->isVisible());
     QVERIFY(!help->signatureTimer->isActive());
-    QVERIFY(w.bannerTimer->isActive());
+    QVERIFY(bannerTimer->isActive());
 }
 
 void HelpWindowTest::anyKeyCloses_data() {
@@ -109,26 +124,24 @@ void HelpWindowTest::anyKeyCloses_data() {
 void HelpWindowTest::anyKeyCloses() {
     QFETCH(int, key);
     QFETCH(QString, target);
-    test::PanelWindow f;
-    MainWindow& w = f.form();
-    openHelp(w);
-    HelpWindow* help = w.helpWindow;
-    const int firstLine = help->textView->verticalScrollBar()->value();
-    QWidget* to = target == u"text"     ? static_cast<QWidget*>(help->textView)
-                  : target == u"window" ? static_cast<QWidget*>(help)
-                                        : help->textView->verticalScrollBar();
+    LooseHelp h;
+    h.open();
+    HelpWindow& help = h.help;
+    const int firstLine = help.textView->verticalScrollBar()->value();
+    QWidget* to = target == u"text"     ? static_cast<QWidget*>(help.textView)
+                  : target == u"window" ? static_cast<QWidget*>(&help)
+                                        : help.textView->verticalScrollBar();
     QTest::keyClick(to, Qt::Key(key));
-    QVERIFY(!help->isVisible());
-    QCOMPARE(help->textView->verticalScrollBar()->value(), firstLine);  // the key did nothing else
-    // The banner timer comes back whichever page is on show.
-    QVERIFY(w.bannerTimer->isActive());
+    QVERIFY(!help.isVisible());
+    QCOMPARE(help.textView->verticalScrollBar()->value(), firstLine);  // the key did nothing else
+    QVERIFY(h.bannerTimer.isActive());
 }
 
 void HelpWindowTest::theLastTextChosenIsShownAgain() {
     test::PanelWindow f;
     MainWindow& w = f.form();
-    HelpWindow* help = w.helpWindow;
-    QTest::mouseClick(w.exportPage->helpButton, Qt::LeftButton);
+    HelpWindow* help = f.helpWindow();
+    QTest::mouseClick(test::child<QToolButton>(*f.statusStrip(), "helpButton"), Qt::LeftButton);
     QVERIFY(help->isVisible());
     QTest::mouseClick(help->aboutButton, Qt::LeftButton);
     QCOMPARE(help->helpFrame->title(), QStringLiteral(" Ну и пару слов О "));
@@ -136,7 +149,7 @@ void HelpWindowTest::theLastTextChosenIsShownAgain() {
     QTest::keyClick(help->textView, Qt::Key_X);
     QVERIFY(!help->isVisible());
 
-    QTest::keyClick(w.scanPage->catalogueView, Qt::Key_F1);
+    QTest::keyClick(test::catalogueView(w), Qt::Key_F1);
     QVERIFY(help->isVisible());
     QCOMPARE(help->helpFrame->title(), QStringLiteral(" Ну и пару слов О "));
     QCOMPARE(help->textView->toPlainText(), shippedText("About.txt"));
@@ -151,84 +164,80 @@ void HelpWindowTest::theLastTextChosenIsShownAgain() {
 }
 
 void HelpWindowTest::aClickOnTheSignatureCloses() {
-    test::PanelWindow f;
-    MainWindow& w = f.form();
-    openHelp(w);
-    QTest::mouseClick(w.helpWindow->signatureLabel, Qt::LeftButton);
-    QVERIFY(!w.helpWindow->isVisible());
-    QVERIFY(w.bannerTimer->isActive());
+    LooseHelp h;
+    h.open();
+    QTest::mouseClick(h.help.signatureLabel, Qt::LeftButton);
+    QVERIFY(!h.help.isVisible());
+    QVERIFY(h.bannerTimer.isActive());
 }
 
 void HelpWindowTest::pressingInTheTextMovesTheWindowAndSelectsNothing() {
-    test::PanelWindow f(kDesignBounds);
-    MainWindow& w = f.form();
-    openHelp(w);
-    HelpWindow* help = w.helpWindow;
-    QWidget* text = help->textView->viewport();
-    const QPoint start = help->pos();
+    LooseHelp h;
+    h.open();
+    HelpWindow& help = h.help;
+    QWidget* text = help.textView->viewport();
+    const QPoint start = help.pos();
     sendMouse(text, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);
     sendMouse(text, QEvent::MouseMove, {60, 45}, Qt::LeftButton);
     sendMouse(text, QEvent::MouseButtonRelease, {60, 45}, Qt::NoButton);
-    QCOMPARE(help->pos(), start + QPoint(40, 25));
-    QVERIFY(!help->textView->textCursor().hasSelection());
+    QCOMPARE(help.pos(), start + QPoint(40, 25));
+    QVERIFY(!help.textView->textCursor().hasSelection());
 
     // A double-click does not pick a word either, and a move after the
     // release no longer drags.
     sendMouse(text, QEvent::MouseButtonDblClick, {30, 10}, Qt::LeftButton);
     sendMouse(text, QEvent::MouseButtonRelease, {30, 10}, Qt::NoButton);
     sendMouse(text, QEvent::MouseMove, {90, 90}, Qt::NoButton);
-    QVERIFY(!help->textView->textCursor().hasSelection());
-    QCOMPARE(help->pos(), start + QPoint(40, 25));
-    QVERIFY(help->isVisible());
+    QVERIFY(!help.textView->textCursor().hasSelection());
+    QCOMPARE(help.pos(), start + QPoint(40, 25));
+    QVERIFY(help.isVisible());
 }
 
 void HelpWindowTest::theSignatureColoursTheGroupByPosition() {
-    test::PanelWindow f;
-    MainWindow& w = f.form();
-    openHelp(w);
-    HelpWindow* help = w.helpWindow;
-    QCOMPARE(groupColour(*help), toQColor(clMoneyGreen));
-    help->move(94, 155);
-    sendMouse(help->signatureLabel, QEvent::MouseMove, {3, 3}, Qt::NoButton);
-    QCOMPARE(groupColour(*help), toQColor(94 * 100 + 155));
-    QVERIFY(help->isVisible());
-    help->move(300, 7);
-    sendMouse(help->signatureLabel, QEvent::MouseMove, {3, 4}, Qt::NoButton);
-    QCOMPARE(groupColour(*help), toQColor(300 * 100 + 7));
+    LooseHelp h;
+    h.open();
+    HelpWindow& help = h.help;
+    QCOMPARE(groupColour(help), toQColor(clMoneyGreen));
+    help.move(94, 155);
+    sendMouse(help.signatureLabel, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    QCOMPARE(groupColour(help), toQColor(94 * 100 + 155));
+    QVERIFY(help.isVisible());
+    help.move(300, 7);
+    sendMouse(help.signatureLabel, QEvent::MouseMove, {3, 4}, Qt::NoButton);
+    QCOMPARE(groupColour(help), toQColor(300 * 100 + 7));
 
     // Dragged past the left edge of the screen, it keeps the colour it has.
-    help->move(-40, 155);
-    sendMouse(help->signatureLabel, QEvent::MouseMove, {4, 3}, Qt::NoButton);
-    QCOMPARE(groupColour(*help), toQColor(300 * 100 + 7));
+    help.move(-40, 155);
+    sendMouse(help.signatureLabel, QEvent::MouseMove, {4, 3}, Qt::NoButton);
+    QCOMPARE(groupColour(help), toQColor(300 * 100 + 7));
 
-    help->closeFromSignature();
-    openHelp(w);
-    QCOMPARE(groupColour(*help), toQColor(clMoneyGreen));
+    help.closeFromSignature();
+    h.open();
+    QCOMPARE(groupColour(help), toQColor(clMoneyGreen));
 }
 
 void HelpWindowTest::theSignatureSlidesOnlyWhileOpen() {
-    test::PanelWindow f;
-    MainWindow& w = f.form();
-    HelpWindow* help = w.helpWindow;
-    QLabel* signature = help->signatureLabel;
+    LooseHelp h;
+    HelpWindow& help = h.help;
+    QLabel* signature = help.signatureLabel;
     QCOMPARE(signature->pos(), QPoint(4, 294));
-    openHelp(w);
+    h.open();
     QTRY_VERIFY(signature->x() > 4);
-    QCOMPARE(help->signatureStep(), 2);
-    help->closeOnKey();
+    QCOMPARE(help.signatureStep(), 2);
+    help.closeOnKey();
     const int left = signature->x();
     QTest::qWait(120);
     QCOMPARE(signature->x(), left);
 
     // It keeps its place and direction between openings, and turns at the
     // window's right edge.
-    openHelp(w);
-    help->signatureTimer->stop();
+    h.open();
+    help.signatureTimer->stop();
     QCOMPARE(signature->x(), left);
-    const int turn = help->width() - signature->width() - 2;
-    while (help->signatureStep() == 2) help->moveSignature();
+    const int turn = help.width() - signature->width() - 2;
+    while (help.signatureStep() == 2) help.moveSignature();
     QCOMPARE(signature->x(), turn + (turn - 4) % 2);
-    help->moveSignature();
+    help.moveSignature();
     QCOMPARE(signature->x(), turn + (turn - 4) % 2 - 2);
 }
 
@@ -237,7 +246,7 @@ void HelpWindowTest::aMissingTextIsReportedAndTheWindowGoesOn() {
     QStringList messages;
     const QString folder = QString::fromStdString(dir.path());
     HelpWindow help({[&](const QString& text) { messages << text; },
-                 [&](const QString& name) { return folder + u'/' + name; }});
+                     [&](const QString& name) { return folder + u'/' + name; }});
     const QString expected =
         QStringLiteral("Cannot open file \"%1/%2\". No such file or directory");
     QCOMPARE(messages, QStringList{expected.arg(folder, QStringLiteral("Help.txt"))});

@@ -8,11 +8,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
-#include "help/infopanel.h"
+#include "app/exportpage.h"
+#include "app/statusstrip.h"
 #include "help/helpwindow.h"
+#include "help/infopanel.h"
 #include "panelwindow.h"
 #include "view/colourvalue.h"
+#include "windowfixture.h"
 
 namespace sorvanto {
 
@@ -28,16 +32,45 @@ private Q_SLOTS:
     void theBounceStaysInsideItsBoxAtTheSmallestWindow();
     void aBannerRunningBeforeTheExportPageWasShownStaysInItsBox();
     void dragByTheBannerMovesTheMainWindow();
-    void mailAndWebGoToTheDesktop();
+    void theMailButtonWritesToTheMaker();
+    void theSiteLinkOpensTheSiteAndTheNoteIsShown();
     void linkHover();
-    void trackBar_data();
-    void trackBar();
+    void opacityFollowsTheSlider_data();
+    void opacityFollowsTheSlider();
 };
 
 namespace {
 
-QString caption(MainWindow& w) {
-    return w.exportPage->bannerLabel->text();
+// The export page on a page control of its own (a bare scan page before it),
+// its info panel run for a bare window, with what the panel hands to the
+// desktop kept.
+struct LoosePanel {
+    LoosePanel() {
+        pages = new QTabWidget;
+        pages->addTab(new QWidget, QStringLiteral("scan"));
+        page = new ExportPage({});
+        pages->addTab(page, QStringLiteral("export"));
+        (new QVBoxLayout(&window))->addWidget(pages);
+        bannerTimer.setInterval(100);
+        panel = page->attachInfoPanel(&window, pages, &bannerTimer,
+                                      [this](const QUrl& url) { opened << url; });
+    }
+
+    QLabel* bannerLabel() const { return test::child<QLabel>(*page, "bannerLabel"); }
+    QGroupBox* infoBox() const { return test::child<QGroupBox>(*page, "infoBox"); }
+    QLabel* siteLink() const { return test::child<QLabel>(*page, "siteLink"); }
+
+    QList<QUrl> opened;
+    // Declared before the window: the panel in it keeps the timer until the end.
+    QTimer bannerTimer;
+    QWidget window;
+    QTabWidget* pages;
+    ExportPage* page;
+    InfoPanel* panel;
+};
+
+QLabel* bannerLabelOf(const MainWindow& w) {
+    return test::child<QLabel>(w, "bannerLabel");
 }
 
 QColor inkOf(const QWidget* w) {
@@ -54,64 +87,63 @@ void sendMouse(QWidget* to, QEvent::Type type, QPoint local, Qt::MouseButtons he
 }  // namespace
 
 void InfoPanelTest::theFirstStepShowsTheTextFromItsStart() {
-    test::PanelWindow f;
-    MainWindow& w = f.form();
-    InfoPanel* panel = w.infoPanel();
-    panel->setRandom([] { return 0x00ABCDu; });
-    QLabel* bannerLabel = w.exportPage->bannerLabel;
+    LoosePanel p;
+    p.panel->setRandom([] { return 0x00ABCDu; });
+    QLabel* bannerLabel = p.bannerLabel();
     const int top = bannerLabel->y();
-    panel->stepBanner();
+    p.panel->stepBanner();
     const QString text = InfoPanel::bannerText();
-    QCOMPARE(panel->banner().offset, 1);
-    QCOMPARE(caption(w), text.left(text.size() - 1));
+    QCOMPARE(p.panel->banner().offset, 1);
+    QCOMPARE(bannerLabel->text(), text.left(text.size() - 1));
     QCOMPARE(bannerLabel->y(), top + 1);
     QCOMPARE(inkOf(bannerLabel), QColor(0xCD, 0xAB, 0x00));  // 0x00BBGGRR: red in the low byte
 }
 
 void InfoPanelTest::theCaptionEmptiesAtTheEndAndComesRound() {
-    test::PanelWindow f;
-    MainWindow& w = f.form();
-    InfoPanel* panel = w.infoPanel();
+    LoosePanel p;
+    QLabel* bannerLabel = p.bannerLabel();
     const QString text = InfoPanel::bannerText();
-    for (int i = 0; i < text.size() - 1; ++i) panel->stepBanner();
-    QCOMPARE(panel->banner().offset, text.size() - 1);
-    QCOMPARE(caption(w), text.mid(text.size() - 2, 1));
-    panel->stepBanner();
-    QCOMPARE(panel->banner().offset, text.size());
-    QCOMPARE(caption(w), QString());
-    panel->stepBanner();
-    QCOMPARE(panel->banner().offset, 1);
-    QCOMPARE(caption(w), text.left(text.size() - 1));
+    for (int i = 0; i < text.size() - 1; ++i) p.panel->stepBanner();
+    QCOMPARE(p.panel->banner().offset, text.size() - 1);
+    QCOMPARE(bannerLabel->text(), text.mid(text.size() - 2, 1));
+    p.panel->stepBanner();
+    QCOMPARE(p.panel->banner().offset, text.size());
+    QCOMPARE(bannerLabel->text(), QString());
+    p.panel->stepBanner();
+    QCOMPARE(p.panel->banner().offset, 1);
+    QCOMPARE(bannerLabel->text(), text.left(text.size() - 1));
 }
 
 void InfoPanelTest::switchedOffItMakesOneMoreStepAndResumesWhereItWas() {
-    test::PanelWindow f;
-    MainWindow& w = f.form();
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    f.scanOneTrack();
-    w.pages->setCurrentIndex(1);
-    InfoPanel* panel = w.infoPanel();
-    QLabel* bannerLabel = w.exportPage->bannerLabel;
-    const int boxHeight = w.exportPage->infoBox->height();
+    LoosePanel p;
+    p.window.resize(581, 409);
+    p.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+    p.page->setExportVisible(true);
+    p.pages->setCurrentIndex(1);
+    InfoPanel* panel = p.panel;
+    QLabel* bannerLabel = p.bannerLabel();
+    const int boxHeight = p.infoBox()->height();
     for (int i = 0; i < 80; ++i) panel->stepBanner();
-    QVERIFY(w.bannerTimer->isActive());
+    QVERIFY(p.bannerTimer.isActive());
 
     QTest::mouseDClick(bannerLabel, Qt::LeftButton);
     QVERIFY(panel->banner().off);
-    QVERIFY(w.bannerTimer->isActive());
+    QVERIFY(p.bannerTimer.isActive());
     const BannerState before = panel->banner();
-    const BannerBounce first = bounceBanner(bannerLabel->y(), before.step, boxHeight, bannerLabel->height());
-    const BannerBounce second = bounceBanner(first.top, first.step, boxHeight, bannerLabel->height());
+    const BannerBounce first =
+        bounceBanner(bannerLabel->y(), before.step, boxHeight, bannerLabel->height());
+    const BannerBounce second =
+        bounceBanner(first.top, first.step, boxHeight, bannerLabel->height());
     panel->stepBanner();
-    QVERIFY(!w.bannerTimer->isActive());
+    QVERIFY(!p.bannerTimer.isActive());
     QCOMPARE(panel->banner().offset, before.offset + 1);
-    const QString shown = caption(w);
+    const QString shown = bannerLabel->text();
 
     QTest::mouseDClick(bannerLabel, Qt::LeftButton);
     QVERIFY(!panel->banner().off);
-    QVERIFY(w.bannerTimer->isActive());
-    QCOMPARE(caption(w), shown);
+    QVERIFY(p.bannerTimer.isActive());
+    QCOMPARE(bannerLabel->text(), shown);
     panel->stepBanner();
     QCOMPARE(panel->banner().offset, before.offset + 2);
     QCOMPARE(bannerLabel->y(), second.top);
@@ -124,50 +156,51 @@ void InfoPanelTest::switchedOffItMakesOneMoreStepAndResumesWhereItWas() {
 
 void InfoPanelTest::tabRule() {
     test::PanelWindow f;
-    MainWindow& w = f.form();
-    QVERIFY(!w.bannerTimer->isActive());
+    QTabWidget* pages = f.pages();
+    QTimer* bannerTimer = f.bannerTimer();
+    QVERIFY(!bannerTimer->isActive());
     f.scanOneTrack();
-    w.pages->setCurrentIndex(1);
-    QVERIFY(w.bannerTimer->isActive());
-    w.pages->setCurrentIndex(0);
-    QVERIFY(!w.bannerTimer->isActive());
+    pages->setCurrentIndex(1);
+    QVERIFY(bannerTimer->isActive());
+    pages->setCurrentIndex(0);
+    QVERIFY(!bannerTimer->isActive());
 
     // While an export runs its button is hidden: showing the page then does
     // not start the banner, and the export's end starts it.
-    w.exportPage->exportButton->hide();
-    w.pages->setCurrentIndex(1);
-    QVERIFY(!w.bannerTimer->isActive());
-    w.exportPage->exportButton->show();
-    w.pages->setCurrentIndex(0);
-    w.pages->setCurrentIndex(1);
-    QVERIFY(w.bannerTimer->isActive());
+    f.exportPage()->setExportVisible(false);
+    pages->setCurrentIndex(1);
+    QVERIFY(!bannerTimer->isActive());
+    f.exportPage()->setExportVisible(true);
+    pages->setCurrentIndex(0);
+    pages->setCurrentIndex(1);
+    QVERIFY(bannerTimer->isActive());
 }
 
 void InfoPanelTest::aDoubleClickRestartsItAgainstTheTabRule() {
     test::PanelWindow f;
-    MainWindow& w = f.form();
+    QTimer* bannerTimer = f.bannerTimer();
     f.scanOneTrack();
-    InfoPanel* panel = w.infoPanel();
+    InfoPanel* panel = f.infoPanel();
     panel->toggleBanner();
     QVERIFY(panel->banner().off);
-    QVERIFY(!w.bannerTimer->isActive());  // on the scan page
+    QVERIFY(!bannerTimer->isActive());  // on the scan page
     panel->toggleBanner();
     QVERIFY(!panel->banner().off);
-    QVERIFY(w.bannerTimer->isActive());
-    w.pages->setCurrentIndex(1);
-    w.pages->setCurrentIndex(0);
-    QVERIFY(!w.bannerTimer->isActive());
+    QVERIFY(bannerTimer->isActive());
+    f.pages()->setCurrentIndex(1);
+    f.pages()->setCurrentIndex(0);
+    QVERIFY(!bannerTimer->isActive());
 }
 
 void InfoPanelTest::theHelpWindowLetsAStoppedBannerStopItselfAgain() {
     test::PanelWindow f;
     MainWindow& w = f.form();
-    InfoPanel* panel = w.infoPanel();
+    InfoPanel* panel = f.infoPanel();
     panel->toggleBanner();
     w.showHelp();
-    w.helpWindow->closeOnKey();
-    QVERIFY(w.bannerTimer->isActive());
-    QTRY_VERIFY(!w.bannerTimer->isActive());
+    f.helpWindow()->closeOnKey();
+    QVERIFY(f.bannerTimer()->isActive());
+    QTRY_VERIFY(!f.bannerTimer()->isActive());
     QCOMPARE(panel->banner().offset, 1);
 }
 
@@ -179,15 +212,15 @@ void InfoPanelTest::theBounceStaysInsideItsBoxAtTheSmallestWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.size(), QSize(440, 409));
     f.scanOneTrack();
-    w.pages->setCurrentIndex(1);
+    f.pages()->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    QGroupBox* box = w.exportPage->infoBox;
-    QLabel* bannerLabel = w.exportPage->bannerLabel;
+    QGroupBox* box = test::child<QGroupBox>(w, "infoBox");
+    QLabel* bannerLabel = bannerLabelOf(w);
     QCOMPARE(bannerLabel->x() + bannerLabel->width(), box->width() - 3);
     int lowest = bannerLabel->y();
     int highest = bannerLabel->y();
     for (int i = 0; i < 2 * box->height(); ++i) {
-        w.infoPanel()->stepBanner();
+        f.infoPanel()->stepBanner();
         lowest = std::min(lowest, bannerLabel->y());
         highest = std::max(highest, bannerLabel->y());
     }
@@ -208,15 +241,16 @@ void InfoPanelTest::aBannerRunningBeforeTheExportPageWasShownStaysInItsBox() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.showHelp();
-    w.helpWindow->closeOnKey();
-    QVERIFY(w.bannerTimer->isActive());
-    for (int i = 0; i < 317; ++i) w.infoPanel()->stepBanner();
+    f.helpWindow()->closeOnKey();
+    QVERIFY(f.bannerTimer()->isActive());
+    for (int i = 0; i < 317; ++i) f.infoPanel()->stepBanner();
     f.scanOneTrack();
-    w.pages->setCurrentIndex(1);
+    f.pages()->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    QLabel* bannerLabel = w.exportPage->bannerLabel;
+    QLabel* bannerLabel = bannerLabelOf(w);
     QVERIFY(bannerLabel->y() >= 0);
-    QVERIFY(bannerLabel->y() + bannerLabel->height() <= w.exportPage->infoBox->height());
+    QVERIFY(bannerLabel->y() + bannerLabel->height() <=
+            test::child<QGroupBox>(w, "infoBox")->height());
 }
 
 void InfoPanelTest::dragByTheBannerMovesTheMainWindow() {
@@ -225,8 +259,8 @@ void InfoPanelTest::dragByTheBannerMovesTheMainWindow() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     f.scanOneTrack();
-    w.pages->setCurrentIndex(1);
-    QLabel* bannerLabel = w.exportPage->bannerLabel;
+    f.pages()->setCurrentIndex(1);
+    QLabel* bannerLabel = bannerLabelOf(w);
     const QPoint start = w.pos();
     sendMouse(bannerLabel, QEvent::MouseButtonPress, {30, 10}, Qt::LeftButton);
     sendMouse(bannerLabel, QEvent::MouseMove, {80, 40}, Qt::LeftButton);
@@ -238,44 +272,46 @@ void InfoPanelTest::dragByTheBannerMovesTheMainWindow() {
     QCOMPARE(w.pos(), start + QPoint(50, 30));
 }
 
-void InfoPanelTest::mailAndWebGoToTheDesktop() {
+void InfoPanelTest::theMailButtonWritesToTheMaker() {
     test::PanelWindow f;
-    MainWindow& w = f.form();
-    QTest::mouseClick(w.exportPage->mailButton, Qt::LeftButton);
-    QTest::mouseClick(w.exportPage->siteLink, Qt::LeftButton);
-    QCOMPARE(f.opened.size(), 2);
+    QTest::mouseClick(test::child<QToolButton>(*f.statusStrip(), "mailButton"), Qt::LeftButton);
+    QCOMPARE(f.opened.size(), 1);
     const QUrl mail = f.opened.at(0);
     QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
     QCOMPARE(mail.path(), QStringLiteral("Sorvanto <sorvanto@example.org>"));
     QCOMPARE(mail.query(), QStringLiteral("Subject=Sorvanto"));
     QCOMPARE(mail.toEncoded(),
              QByteArray("mailto:Sorvanto%20%3Csorvanto@example.org%3E?Subject=Sorvanto"));
-    QCOMPARE(f.opened.at(1), QUrl(QStringLiteral("https://sorvanto.example.org")));
-    QCOMPARE(w.exportPage->siteLink->text(), QStringLiteral("sorvanto.example.org"));
-    QCOMPARE(w.exportPage->noteText->document()->blockCount(), 5);
+}
+
+void InfoPanelTest::theSiteLinkOpensTheSiteAndTheNoteIsShown() {
+    LoosePanel p;
+    QTest::mouseClick(p.siteLink(), Qt::LeftButton);
+    QCOMPARE(p.opened, QList<QUrl>{QUrl(QStringLiteral("https://sorvanto.example.org"))});
+    QCOMPARE(p.siteLink()->text(), QStringLiteral("sorvanto.example.org"));
+    QCOMPARE(test::child<QPlainTextEdit>(*p.page, "noteText")->document()->blockCount(), 5);
 }
 
 void InfoPanelTest::linkHover() {
-    test::PanelWindow f;
-    MainWindow& w = f.form();
-    w.infoPanel()->setRandom([] { return 0x00FF00u; });
-    QLabel* link = w.exportPage->siteLink;
+    LoosePanel p;
+    p.panel->setRandom([] { return 0x00FF00u; });
+    QLabel* link = p.siteLink();
     QVERIFY(link->font().underline());
     QCOMPARE(inkOf(link), toQColor(clGray));
     sendMouse(link, QEvent::MouseMove, {5, 5}, Qt::NoButton);
     QCOMPARE(inkOf(link), QColor(0, 0xFF, 0));
     QVERIFY(link->font().bold());
     QVERIFY(!link->font().underline());
-    sendMouse(w.exportPage->noteBox, QEvent::MouseMove, {2, 2}, Qt::NoButton);
+    sendMouse(test::child<QGroupBox>(*p.page, "noteBox"), QEvent::MouseMove, {2, 2}, Qt::NoButton);
     QCOMPARE(inkOf(link), toQColor(clGray));
     QVERIFY(!link->font().bold());
     QVERIFY(!link->font().underline());
 }
 
-void InfoPanelTest::trackBar_data() {
+void InfoPanelTest::opacityFollowsTheSlider_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("shown");
-    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("opacityText");
     QTest::newRow("opaque") << 255 << 255 << QString();
     QTest::newRow("just below") << 254 << 254 << QStringLiteral("254");
     QTest::newRow("middle") << 180 << 180 << QStringLiteral("180");
@@ -283,17 +319,17 @@ void InfoPanelTest::trackBar_data() {
     QTest::newRow("below the lowest") << 10 << 50 << QStringLiteral("50");
 }
 
-void InfoPanelTest::trackBar() {
+void InfoPanelTest::opacityFollowsTheSlider() {
     QFETCH(int, position);
     QFETCH(int, shown);
-    QFETCH(QString, panel);
     test::PanelWindow f;
     MainWindow& w = f.form();
-    w.exportPage->opacitySlider->setValue(position == 255 ? 100 : 255);
-    w.exportPage->opacitySlider->setValue(position);
-    QCOMPARE(w.exportPage->opacitySlider->value(), shown);
+    QSlider* slider = test::child<QSlider>(w, "opacitySlider");
+    slider->setValue(position == 255 ? 100 : 255);
+    slider->setValue(position);
+    QCOMPARE(slider->value(), shown);
     QCOMPARE(w.windowOpacity(), shown / 255.0);
-    QCOMPARE(w.statusStrip->panelText(1), panel);
+    QTEST(f.statusStrip()->opacityText(), "opacityText");
 }
 
 }  // namespace sorvanto

@@ -2,8 +2,16 @@
 // A main window that keeps what it hands to the desktop.
 #include "panelwindow.h"
 
-#include "app/elidedbutton.h"
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/exportpage.h"
+#include "app/scanpage.h"
+#include "app/statusstrip.h"
 #include "export/docxwriter.h"
+#include "help/helpwindow.h"
+#include "help/infopanel.h"
+#include "windowfixture.h"
 
 namespace sorvanto::test {
 
@@ -23,8 +31,32 @@ PanelWindow::~PanelWindow() = default;
 
 void PanelWindow::scanOneTrack() {
     dir_.write("cd/song.mp3", "x");
-    form_->scanPage->pathButton->setText(QString::fromStdString(dir_.path() + "/cd"));
+    child<ScanPage>(*form_, "scanPage")->setScanPath(QString::fromStdString(dir_.path() + "/cd"));
     form_->rescan();
+}
+
+QTabWidget* PanelWindow::pages() const {
+    return child<QTabWidget>(*form_, "pages");
+}
+
+QTimer* PanelWindow::bannerTimer() const {
+    return child<QTimer>(*form_, "bannerTimer");
+}
+
+ExportPage* PanelWindow::exportPage() const {
+    return child<ExportPage>(*form_, "exportPage");
+}
+
+StatusStrip* PanelWindow::statusStrip() const {
+    return child<StatusStrip>(*form_, "statusStrip");
+}
+
+InfoPanel* PanelWindow::infoPanel() const {
+    return child<InfoPanel>(*form_);
+}
+
+HelpWindow* PanelWindow::helpWindow() const {
+    return child<HelpWindow>(*form_);
 }
 
 }  // namespace sorvanto::test

@@ -9,10 +9,20 @@
 #include <memory>
 #include <string>
 
-#include "tempdir.h"
 #include "app/mainwindow.h"
+#include "tempdir.h"
 
-namespace sorvanto::test {
+class QTabWidget;
+class QTimer;
+
+namespace sorvanto {
+
+class ExportPage;
+class HelpWindow;
+class InfoPanel;
+class StatusStrip;
+
+namespace test {
 
 class PanelWindow {
 public:
@@ -25,6 +35,14 @@ public:
     // Scans a folder of one track: the export page and "Экспорт в Word" appear.
     void scanOneTrack();
 
+    // The parts of the window the help and the info panel work with.
+    QTabWidget* pages() const;
+    QTimer* bannerTimer() const;
+    ExportPage* exportPage() const;
+    StatusStrip* statusStrip() const;
+    InfoPanel* infoPanel() const;
+    HelpWindow* helpWindow() const;
+
     QStringList messages;
     QList<QUrl> opened;
 
@@ -33,4 +51,5 @@ private:
     std::unique_ptr<MainWindow> form_;
 };
 
-}  // namespace sorvanto::test
+}  // namespace test
+}  // namespace sorvanto

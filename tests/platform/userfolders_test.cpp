@@ -53,21 +53,20 @@ TEST_P(UserFolders, FollowTheXdgRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environment, UserFolders,
-    testing::Values(
-        FolderCase{"UnderHome", "/home/u", std::nullopt, std::nullopt, "/home/u/.config",
-                   "/home/u/.local/share"},
-        FolderCase{"AbsoluteVariablesWin", "/home/u", "/cfg", "/dat", "/cfg", "/dat"},
-        FolderCase{"EmptyVariablesAreUnset", "/home/u", "", "", "/home/u/.config",
-                   "/home/u/.local/share"},
-        // A relative value would make the folder depend on where the program started.
-        FolderCase{"RelativeVariablesAreIgnored", "/home/u", "cfg", "./dat", "/home/u/.config",
-                   "/home/u/.local/share"},
-        FolderCase{"TrailingSlashesGo", "/home/u/", "/cfg//", std::nullopt, "/cfg",
-                   "/home/u/.local/share"},
-        FolderCase{"NoHomeMeansTheRoot", std::nullopt, std::nullopt, std::nullopt, "/.config",
-                   "/.local/share"},
-        FolderCase{"HomeIsTheRoot", "/", std::nullopt, std::nullopt, "/.config",
-                   "/.local/share"}),
+    testing::Values(FolderCase{"UnderHome", "/home/u", std::nullopt, std::nullopt,
+                               "/home/u/.config", "/home/u/.local/share"},
+                    FolderCase{"AbsoluteVariablesWin", "/home/u", "/cfg", "/dat", "/cfg", "/dat"},
+                    FolderCase{"EmptyVariablesAreUnset", "/home/u", "", "", "/home/u/.config",
+                               "/home/u/.local/share"},
+                    // A relative value would make the folder depend on where the program started.
+                    FolderCase{"RelativeVariablesAreIgnored", "/home/u", "cfg", "./dat",
+                               "/home/u/.config", "/home/u/.local/share"},
+                    FolderCase{"TrailingSlashesGo", "/home/u/", "/cfg//", std::nullopt, "/cfg",
+                               "/home/u/.local/share"},
+                    FolderCase{"NoHomeMeansTheRoot", std::nullopt, std::nullopt, std::nullopt,
+                               "/.config", "/.local/share"},
+                    FolderCase{"HomeIsTheRoot", "/", std::nullopt, std::nullopt, "/.config",
+                               "/.local/share"}),
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,7 +23,9 @@ TempDir::TempDir(const std::string& base) {
 
 // Folder by folder through descriptors: tests build trees deeper and paths
 // longer than a removal by path could reach.
-TempDir::~TempDir() { removeTree(AT_FDCWD, path_); }
+TempDir::~TempDir() {
+    removeTree(AT_FDCWD, path_);
+}
 
 std::string TempDir::write(std::string_view relative, std::string_view bytes) const {
     const std::filesystem::path full = std::filesystem::path(path_) / relative;

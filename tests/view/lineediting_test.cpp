@@ -19,7 +19,9 @@ struct EditCase {
     std::optional<std::string> stored;  // nullopt: refused
 };
 
-void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LineEditing : public testing::TestWithParam<EditCase> {};
 
@@ -64,7 +66,9 @@ struct HintCase {
     std::string hint;
 };
 
-void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HintNames : public testing::TestWithParam<HintCase> {};
 

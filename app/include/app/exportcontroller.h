@@ -1,30 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The export page's commands: the three font samples, "Экспорт в Word" and
-// "Закрыть Word", and the window's side of an export run.
+// The window's side of an export run: "Экспорт в Word" and "Закрыть Word" on
+// the export page, the banner resting while a run types, the messages.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <memory>
 
+#include "catalogue/cataloguelist.h"
 #include "export/exportsession.h"
 #include "export/exportui.h"
+#include "view/uiservices.h"
+
+class QTimer;
 
 namespace sorvanto {
 
-class FontSampleButton;
-class MainWindow;
+class ExportPage;
 
 class ExportController : public QObject, public ExportUi {
     Q_OBJECT
 public:
-    ExportController(MainWindow& form, WordBackend backend, QString templatePath, QString savePath);
+    struct Setup {
+        ExportPage* page;     // the choices and the two commands
+        QTimer* bannerTimer;  // rests while a run types
+        const CatalogueList* list;
+        UiServices services;  // messages, and the desktop that opens a saved document
+        WordBackend backend;
+        QString templatePath;
+        QString savePath;
+    };
+
+    explicit ExportController(Setup setup, QObject* parent = nullptr);
     ~ExportController() override;
 
-    // Refreshes the sample's Tag (its style byte) and hint from its font.
-    void updateFontHint(FontSampleButton* button);
-    // Lets the user choose the sample's font in the font dialog.
-    void changeFont(FontSampleButton* button);
     ExportOutcome exportCatalogue();
     void closeDocument();
     bool running() const { return session_->running(); }
@@ -34,7 +43,7 @@ public:
     void showMessage(const std::string& text) override;
     void showError(const std::string& text) override;
     void setExportVisible(bool visible) override;
-    void setExitVisible(bool visible) override;
+    void setCloseVisible(bool visible) override;
     void setBannerRunning(bool running) override;
     void pumpMessages() override;
     void openDocument(const std::string& path) override;
@@ -44,7 +53,9 @@ Q_SIGNALS:
     void runEnded();
 
 private:
-    MainWindow& form_;
+    ExportPage* page_;
+    QTimer* bannerTimer_;
+    UiServices services_;
     std::unique_ptr<ExportSession> session_;
     QElapsedTimer sincePump_;
 };

@@ -11,9 +11,9 @@ namespace sorvanto {
 
 struct SampleFont {
     QString face;
-    int size = 8;                // points
-    ColourValue colour = 0;      // 0x00BBGGRR or a system colour
-    int style = 0;               // 1 bold, 2 italic, 4 underline, 8 strike-out
+    int size = 8;            // points
+    ColourValue colour = 0;  // 0x00BBGGRR or a system colour
+    int style = 0;           // 1 bold, 2 italic, 4 underline, 8 strike-out
 };
 
 class FontSampleButton : public QToolButton {
@@ -23,16 +23,18 @@ public:
 
     SampleFont sampleFont() const { return font_; }
     void setSampleFont(const SampleFont& font);
-    // The style byte of the font, refreshed by updateFontHint; the export reads it.
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    // The style bits the export types with: those of the button's font when
+    // its hint was last refreshed.
+    int exportStyle() const { return exportStyle_; }
+    // Takes the style bits from the button's font and shows face and size in the hint.
+    void refreshHint();
 
     static QFont toQFont(const SampleFont& font);
     static int styleOf(const QFont& font);
 
 private:
     SampleFont font_;
-    int tag_ = 0;
+    int exportStyle_ = 0;
 };
 
 }  // namespace sorvanto

@@ -21,7 +21,8 @@ Modifiers modifiersOf(const QKeyEvent& event);
 class KeyPreview : public QObject {
     Q_OBJECT
 public:
-    KeyPreview(QWidget* window, std::function<void(Key, Modifiers)> handler, QObject* parent = nullptr);
+    KeyPreview(QWidget* window, std::function<void(Key, Modifiers)> handler,
+               QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

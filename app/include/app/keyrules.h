@@ -20,11 +20,13 @@ enum class KeyCommand {
     ShowExportPage,
 };
 
+enum class Page { Scan, Export };
+
 struct KeyState {
-    int page = 0;                 // 0 scanning, 1 export
+    Page page = Page::Scan;       // the page on show
     bool editorOpen = false;      // the in-place editor is on show
     bool colourListOpen = false;  // the colour drop-down is open
-    bool exitVisible = false;     // "Закрыть Word" is on show
+    bool closeVisible = false;    // "Закрыть Word" is on show
     bool exportTabVisible = false;
 };
 

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scanning page: where the scan starts, its naming options and the list.
+// The scanning page: where the scan starts, its naming options, and the
+// catalogue list with its editor, commands and folder drop.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
+#include <functional>
 
 #include "catalogue/tracknaming.h"
+#include "view/colourslot.h"
+#include "view/uiservices.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,37 +24,62 @@ class QToolButton;
 
 namespace sorvanto {
 
+class CatalogueDelegate;
+class CatalogueModel;
 class ElidedButton;
+class FolderDrop;
+class ListCommands;
+class ListEditor;
 
 class ScanPage : public QWidget {
     Q_OBJECT
 public:
-    explicit ScanPage(QWidget* parent = nullptr);
+    // What the catalogue list on the page works with: the lines, the naming a
+    // re-read shares with the scan, the desktop's services, and the list
+    // colours, read at every paint.
+    struct Catalogue {
+        CatalogueModel* model;
+        TrackNaming* naming;
+        UiServices services;
+        std::function<QColor(ColourSlot)> colourOf;
+    };
+
+    explicit ScanPage(Catalogue catalogue, QWidget* parent = nullptr);
+
+    // The folder the rescan command scans: the path button's caption.
+    QString scanPath() const;
+    void setScanPath(const QString& path);
 
     // The naming options as the controls hold them now.
     NamingOptions namingOptions() const;
-
-    // Option handlers: the source enables the artist and title boxes; at
-    // start-up it also colours them. At least one of the two stays checked.
-    void enableTagChecks();
+    // Each setter applies the controls' own rules at once, as a click would:
+    // the source enables the artist and title boxes, at least one of the two
+    // stays checked, and the cut limit is enabled with the cut.
+    void setNameSource(NameSource source);
+    void setTagArtist(bool on);
+    void setTagTitle(bool on);
+    void setCutNumber(bool on);
+    void setCutLimit(int position);
+    // Colours the artist and title boxes by the source; done once at start.
     void colourTagChecks();
-    void artistToggled();
-    void titleToggled();
-    void cutNumberToggled();
 
-    QGroupBox* namingBox;
-    ElidedButton* pathButton;
-    QToolButton* openButton;
-    QComboBox* nameSourceCombo;
-    QCheckBox* artistCheck;
-    QCheckBox* titleCheck;
-    QCheckBox* cutNumberCheck;
-    QSpinBox* cutLimitSpin;
-    QListView* catalogueView;
-    QLabel* waitLabel;
-    QLineEdit* lineEditor;
-    QPushButton* rereadButton;
-    QMenu* listMenu;
+    // A scan runs exactly while the list is hidden.
+    bool scanRunning() const;
+    void beginScan();
+    // Shows the list again, as wide as its longest line.
+    void endScan();
+    // Whether a folder dropped on the list starts a scan (not once the window closes).
+    void setDropsAccepted(bool accepted);
+
+    bool editorOpen() const;
+    void commitEdit();
+    void cancelEdit();
+
+Q_SIGNALS:
+    void openRequested();
+    void rescanRequested();
+    // A folder dropped on the list, to become the scan path and be scanned.
+    void folderDropped(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,7 +87,31 @@ protected:
 
 private:
     void buildOptions();
+    void buildList(const Catalogue& catalogue);
+    void enableTagChecks();
+    void artistToggled();
+    void titleToggled();
+    void cutNumberToggled();
     void emphasise(QToolButton* hovered);
+
+    QGroupBox* namingBox_;
+    ElidedButton* pathButton_;
+    QToolButton* openButton_;
+    QComboBox* nameSourceCombo_;
+    QCheckBox* artistCheck_;
+    QCheckBox* titleCheck_;
+    QCheckBox* cutNumberCheck_;
+    QSpinBox* cutLimitSpin_;
+    QListView* catalogueView_;
+    QLabel* waitLabel_;
+    QLineEdit* lineEditor_;
+    QPushButton* rereadButton_;
+    QMenu* listMenu_;
+    CatalogueModel* model_;
+    CatalogueDelegate* delegate_;
+    ListEditor* editor_;
+    ListCommands* commands_;
+    FolderDrop* drop_;
 };
 
 }  // namespace sorvanto

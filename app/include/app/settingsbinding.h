@@ -1,31 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings of the main window: which key feeds which control, in order.
+// The settings of the main window: which key of the settings table feeds
+// which control.
 #pragma once
 
-#include <QString>
+#include <functional>
 
+#include "libreoffice/writerchoice.h"
 #include "settings/inifile.h"
+#include "settings/settingstable.h"
+
+class QWidget;
 
 namespace sorvanto {
 
-class MainWindow;
+class ExportPage;
+class ScanPage;
 
 class SettingsBinding {
 public:
-    explicit SettingsBinding(MainWindow& form) : form_(form) {}
+    struct Targets {
+        QWidget* window;  // its place and size
+        ScanPage* scanPage;
+        ExportPage* exportPage;
+        // Empties the list when this version has greeted the user already.
+        std::function<void()> dropGreeting;
+        WriterSetting* writer;
+    };
 
-    // Reads every key in turn and puts it into its control at once, so that
-    // the controls' own rules (clamps, the numbering group, the check boxes
-    // that keep one of them on) apply as the values arrive.
-    void load(const IniFile& ini);
+    SettingsBinding(Targets targets, SettingsContext context);
+
+    // Reads every key in table order and puts it into its control at once, so
+    // that the controls' own rules (the numbering group, the check boxes that
+    // keep one of them on) apply as the values arrive.
+    void load(const IniFile& file) const;
     // Writes every key in the same order from the controls.
-    void save(IniFile& ini) const;
-
-    // The key that remembers whether this version has greeted the user.
-    QString greetingKey() const;
+    void save(IniFile& file) const;
 
 private:
-    MainWindow& form_;
+    void loadKey(const IniFile& file, SettingKey key) const;
+    void saveKey(IniFile& file, SettingKey key) const;
+
+    Targets t_;
+    SettingsTable table_;
 };
 
 }  // namespace sorvanto

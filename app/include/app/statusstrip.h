@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: a wide panel for hints and the scan's state, a narrow one
-// for the window's opacity, and the "?" and "@" buttons at its right end.
+// for the window's opacity, and the help ("?") and mail ("@") buttons at its
+// right end.
 #pragma once
 
 #include <QFrame>
 
 class QLabel;
+class QToolButton;
 
 namespace sorvanto {
 
@@ -14,14 +16,16 @@ class StatusStrip : public QFrame {
 public:
     explicit StatusStrip(QWidget* parent = nullptr);
 
-    QLabel* panel(int index) const { return index == 0 ? panel0_ : panel1_; }
-    void setPanelText(int index, const QString& text);
-    QString panelText(int index) const;
-    // Takes a 17 x 17 button into the bar at its right end: the first taken
-    // sits at width - 45, the second at width - 62.
-    void adoptButton(QWidget* button);
+    QString hint() const;
+    void setHint(const QString& text);
+    QString opacityText() const;
+    void setOpacityText(const QString& text);
 
-    static constexpr int kPanel1Width = 25;
+    static constexpr int kOpacityPanelWidth = 25;
+
+Q_SIGNALS:
+    void helpClicked();
+    void mailClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -29,9 +33,10 @@ protected:
 private:
     void place();
 
-    QLabel* panel0_;
-    QLabel* panel1_;
-    QWidget* buttons_[2] = {nullptr, nullptr};
+    QLabel* hintPanel_;
+    QLabel* opacityPanel_;
+    QToolButton* helpButton_;
+    QToolButton* mailButton_;
 };
 
 }  // namespace sorvanto

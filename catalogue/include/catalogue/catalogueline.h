@@ -16,11 +16,15 @@ enum class LineKind { Album, Track, Other };
 // An album line begins with TAB; any other line holding the marker is a track
 // line; everything else (the greeting, blank lines) is an other line.
 LineKind lineKind(std::string_view line);
-inline bool isAlbumLine(std::string_view line) { return !line.empty() && line[0] == albumPrefix; }
+inline bool isAlbumLine(std::string_view line) {
+    return !line.empty() && line[0] == albumPrefix;
+}
 
 // 0-based position of the first marker, or npos. The first one always splits
 // name from path.
-inline std::size_t markPosition(std::string_view line) { return line.find(trackMark); }
+inline std::size_t markPosition(std::string_view line) {
+    return line.find(trackMark);
+}
 // Text before the first marker; the whole line when there is none.
 std::string_view namePart(std::string_view line);
 // Text after the first marker; empty when there is none.

@@ -10,7 +10,7 @@
 namespace sorvanto {
 
 enum class TagReadMode {
-    Id3v1,            // the ID3v1 block only
+    Id3v1,           // the ID3v1 block only
     Id3v2ThenId3v1,  // the ID3v2 tag, and the ID3v1 block when that gave neither title nor artist
 };
 

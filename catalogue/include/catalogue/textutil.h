@@ -10,7 +10,9 @@ namespace sorvanto {
 // Every byte below 33 counts as blank for trimming: blank, TAB, NUL and the
 // other control characters. Bytes of UTF-8 sequences are all above 127, so
 // trimming never cuts into a multi-byte character.
-inline bool isTrimByte(char c) { return static_cast<unsigned char>(c) < 33; }
+inline bool isTrimByte(char c) {
+    return static_cast<unsigned char>(c) < 33;
+}
 
 std::string trimmed(std::string_view text);
 std::string upperAscii(std::string_view text);

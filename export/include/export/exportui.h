@@ -20,9 +20,9 @@ public:
     virtual void showMessage(const std::string& text) = 0;
     // The application's report of an error nobody handled: the error's text.
     virtual void showError(const std::string& text) = 0;
-    virtual void setExportVisible(bool visible) = 0;  // exportButton
-    virtual void setExitVisible(bool visible) = 0;    // closeDocumentButton
-    virtual void setBannerRunning(bool running) = 0;  // bannerTimer
+    virtual void setExportVisible(bool visible) = 0;  // "Экспорт в Word"
+    virtual void setCloseVisible(bool visible) = 0;   // "Закрыть Word"
+    virtual void setBannerRunning(bool running) = 0;  // the info panel's banner
     // Lets pending window messages run; closeDocument may run from here.
     virtual void pumpMessages() = 0;
     // Hands a saved document to the desktop's default program for it.

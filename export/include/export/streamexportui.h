@@ -19,7 +19,7 @@ public:
     void showMessage(const std::string& text) override;
     void showError(const std::string& text) override { showMessage(text); }
     void setExportVisible(bool) override {}
-    void setExitVisible(bool) override {}
+    void setCloseVisible(bool) override {}
     void setBannerRunning(bool) override {}
     void pumpMessages() override {}
     void openDocument(const std::string&) override {}

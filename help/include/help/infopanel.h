@@ -20,7 +20,8 @@ class QTimer;
 
 namespace sorvanto {
 
-// The main window's controls the panel works on.
+// The controls the panel works on: the window the banner drags, the pages
+// whose export page the banner runs on, and the export page's own.
 struct InfoPanelControls {
     QWidget* window;
     QTabWidget* pages;
@@ -28,7 +29,6 @@ struct InfoPanelControls {
     QAbstractButton* exportButton;
     QGroupBox* infoBox;
     QLabel* bannerLabel;
-    QAbstractButton* mailButton;
     QGroupBox* noteBox;
     QLabel* siteLink;
     QPlainTextEdit* noteText;
@@ -49,6 +49,7 @@ public:
     void toggleBanner();
     void startWindowDrag(QEvent* press);
     void pageChanged();
+    // The mail button's command.
     void sendMail();
     void openSite();
     void highlightSiteLink();

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QStyledItemDelegate>
-#include <array>
+#include <functional>
 #include <string_view>
 
-#include "view/colourswatch.h"
+#include "view/colourslot.h"
 
 namespace sorvanto {
 
@@ -17,9 +17,10 @@ ColourSlot rowColourSlot(std::string_view line, bool selected);
 class CatalogueDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // The swatches, in ColourSlot order, are read at every paint: they are
-    // where the colours live.
-    CatalogueDelegate(std::array<const ColourSwatch*, 4> swatches, QObject* parent = nullptr);
+    using ColourOf = std::function<QColor(ColourSlot)>;
+
+    // colourOf is asked at every paint: the colours live where the user picks them.
+    explicit CatalogueDelegate(ColourOf colourOf, QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -30,7 +31,7 @@ public:
     int extent() const { return extent_; }
 
 private:
-    std::array<const ColourSwatch*, 4> swatches_;
+    ColourOf colourOf_;
     int extent_ = 2;
 };
 

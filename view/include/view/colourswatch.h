@@ -4,12 +4,10 @@
 
 #include <QLabel>
 
+#include "view/colourslot.h"
 #include "view/colourvalue.h"
 
 namespace sorvanto {
-
-// The four colours of the list: album and track rows, each plain and selected.
-enum class ColourSlot { Album, SelectedAlbum, Track, SelectedTrack };
 
 class ColourSwatch : public QLabel {
     Q_OBJECT

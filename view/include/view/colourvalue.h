@@ -19,7 +19,9 @@ inline constexpr ColourValue clMoneyGreen = 0xC0DCC0;
 inline constexpr ColourValue clSilver = 0xC0C0C0;
 inline constexpr ColourValue clGray = 0x808080;
 
-inline bool isSystemColour(ColourValue v) { return (v & 0xFF000000u) == 0xFF000000u; }
+inline bool isSystemColour(ColourValue v) {
+    return (v & 0xFF000000u) == 0xFF000000u;
+}
 
 // System colours follow the desktop's palette, as they did on the system the
 // colour values come from.

@@ -15,7 +15,7 @@ namespace sorvanto {
 // aside to be put back around the new text.
 struct LineEdit {
     LineKind kind = LineKind::Other;
-    std::string shown;     // the box's text
+    std::string shown;  // the box's text
     std::string path;   // a track's file path; empty for other kinds
 };
 

@@ -27,7 +27,9 @@ public:
     void applyPickedColour(ColourValue value);
     void hidePicker();
     std::optional<ColourSlot> targetSlot() const { return target_; }
-    ColourSwatch* swatch(ColourSlot slot) const { return swatches_.at(static_cast<std::size_t>(slot)); }
+    ColourSwatch* swatch(ColourSlot slot) const {
+        return swatches_.at(static_cast<std::size_t>(slot));
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 // Editing a line of the catalogue list in place, and the list's tooltip.
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -16,17 +17,17 @@ class QPoint;
 namespace sorvanto {
 
 class CatalogueModel;
-class ColourSwatch;
 
 class ListEditor : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        QListView* list;                // catalogueView
-        QLineEdit* box;                 // lineEditor, a child of page
-        QWidget* options;               // namingBox, disabled while the box is open
-        QWidget* page;                  // the list's page; a click on it cancels
-        const ColourSwatch* boxColour;  // selectedAlbumSwatch, whose colour the box takes
+        QListView* list;
+        QLineEdit* box;    // a child of page
+        QWidget* options;  // the naming options, disabled while the box is open
+        QWidget* page;     // the list's page; a click on it cancels
+        // The colour the box takes when it opens: that of selected album lines.
+        std::function<QColor()> boxColour;
     };
 
     ListEditor(Controls controls, CatalogueModel* model,

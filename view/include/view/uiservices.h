@@ -24,7 +24,8 @@ struct UiServices {
     std::function<QString(const QString& title, const QString& start)> chooseFolder;
     // The font dialog with strike-out, underline and colour; nullopt means
     // cancelled. The colour travels beside the font.
-    std::function<std::optional<std::pair<QFont, ColourValue>>(const QFont&, ColourValue)> chooseFont;
+    std::function<std::optional<std::pair<QFont, ColourValue>>(const QFont&, ColourValue)>
+        chooseFont;
 
     // The real ones, with parent as the owner of the dialogs.
     static UiServices desktop(QWidget* parent);

@@ -12,9 +12,9 @@
 #include <com/sun/star/uno/Exception.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
+#include "export/wordautomation.h"
 #include "libreoffice/libreofficebackend.h"
 #include "libreoffice/unotext.h"
-#include "export/wordautomation.h"
 
 namespace sorvanto {
 

@@ -13,8 +13,8 @@
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextViewCursor.hpp>
 
-#include "libreoffice/libreofficebackend.h"
 #include "export/wordautomation.h"
+#include "libreoffice/libreofficebackend.h"
 
 namespace sorvanto {
 
