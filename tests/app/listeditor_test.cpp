@@ -82,6 +82,7 @@ private Q_SLOTS:
     void enterAndEscapeWhileEditing();
     void anEditedTrackIsStillFoundByARereadOfItsFile();
     void doubleClickOpensOverTheFocusRow();
+    void f2OpensTheEditorOnTheFocusLine();
     void aClickBesideTheListCancels_data();
     void aClickBesideTheListCancels();
     void aClickInTheBoxKeepsItOpen();
@@ -240,6 +241,39 @@ void ListEditorTest::doubleClickOpensOverTheFocusRow() {
     QCOMPARE(list->currentIndex().row(), 1);
     QCOMPARE(p.box()->text(), QStringLiteral("B"));
     QVERIFY(p.box()->geometry().contains(QPoint(p.box()->x() + 1, rowCentre.y())));
+}
+
+// The keyboard's way to a double-click: F2 edits the focus line, wherever the
+// mouse or the arrow keys left it; Enter still commits.
+void ListEditorTest::f2OpensTheEditorOnTheFocusLine() {
+    test::WindowFixture f;
+    const Lines lines{"\tAlbum", "one" + mark + "/m/1.mp3", "two" + mark + "/m/2.mp3"};
+    MainWindow& w = f.openWithLines(lines);
+    QListView* list = test::catalogueView(w);
+    auto* box = test::child<QLineEdit>(w, "lineEditor");
+    auto* scanPage = test::child<ScanPage>(w, "scanPage");
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(w.catalogue()->index(1)).center());
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(scanPage->editorOpen());
+    QCOMPARE(box->text(), QStringLiteral("one"));
+    QTest::keyClicks(box, QStringLiteral("uno"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!scanPage->editorOpen());
+    QCOMPARE(test::listLines(w)[1], "uno" + mark + "/m/1.mp3");
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(scanPage->editorOpen());
+    QCOMPARE(box->text(), QStringLiteral("two"));
+    // A second F2 in the box changes nothing; Escape throws the edit away.
+    QTest::keyClick(box, Qt::Key_F2);
+    QVERIFY(scanPage->editorOpen());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!scanPage->editorOpen());
+    QCOMPARE(test::listLines(w), (Lines{"\tAlbum", "uno" + mark + "/m/1.mp3", lines[2]}));
+    QVERIFY(f.messages.isEmpty());
 }
 
 void ListEditorTest::aClickBesideTheListCancels_data() {
