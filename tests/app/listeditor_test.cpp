@@ -10,6 +10,7 @@
 #include "catalogue/catalogueline.h"
 #include "tempdir.h"
 #include "view/cataloguemodel.h"
+#include "view/colourvalue.h"
 #include "view/listcommands.h"
 #include "view/listeditor.h"
 #include "view/rowselection.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void aClickBesideTheListCancels_data();
     void aClickBesideTheListCancels();
     void aClickInTheBoxKeepsItOpen();
+    void theBoxTextReadsOnItsColour();
     void tooltipOfRowsWiderThanTheList();
 };
 
@@ -305,6 +307,22 @@ void ListEditorTest::aClickInTheBoxKeepsItOpen() {
     p.editor().openEditor();
     QTest::mouseClick(p.box(), Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(p.editor().isOpen());
+}
+
+// The box takes the selected album colour the user picked; its text takes
+// whichever of the palette's text colours reads on it, as the rows' text does.
+void ListEditorTest::theBoxTextReadsOnItsColour() {
+    PageFixture p({"\tAlbum"});
+    QPalette light = p.page.palette();
+    light.setColor(QPalette::Text, Qt::black);
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    p.page.setPalette(light);
+    QVERIFY(p.show());
+    p.editor().openEditor();
+    const QPalette box = p.box()->palette();
+    QCOMPARE(box.color(QPalette::Base), slotColour(ColourSlot::SelectedAlbum));
+    QCOMPARE(box.color(QPalette::Text), QColor(Qt::white));
+    QVERIFY(contrastRatio(box.color(QPalette::Text), box.color(QPalette::Base)) >= 4.5);
 }
 
 void ListEditorTest::tooltipOfRowsWiderThanTheList() {
