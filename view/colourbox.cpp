@@ -107,7 +107,8 @@ ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
                 QVariant::fromValue<uint>(c.value));
     connect(this, &QComboBox::activated, this, &ColourBox::onActivated);
     // The frame around the list is the popup window.
-    view()->window()->installEventFilter(this);
+    popup_ = view()->window();
+    popup_->installEventFilter(this);
 }
 
 void ColourBox::setCurrentColour(ColourValue value) {
@@ -145,7 +146,7 @@ void ColourBox::listClosed() {
 bool ColourBox::eventFilter(QObject* watched, QEvent* event) {
     // The popup may also be closed past hidePopup(): Qt closes it when
     // another window takes the focus.
-    if (watched == view()->window() && event->type() == QEvent::Hide) listClosed();
+    if (watched == popup_ && event->type() == QEvent::Hide) listClosed();
     return QComboBox::eventFilter(watched, event);
 }
 

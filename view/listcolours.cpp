@@ -26,7 +26,8 @@ ListColours::ListColours(std::array<ColourSwatch*, 4> swatches, ColourBox* box, 
     connect(box_, &ColourBox::closedUp, this, &ListColours::hidePicker);
     // Installed after the list's own filters, so that it sees the list's
     // keys before them.
-    box_->view()->installEventFilter(this);
+    list_ = box_->view();
+    list_->installEventFilter(this);
     box_->hide();
 }
 
@@ -48,7 +49,7 @@ void ListColours::hidePicker() {
 
 bool ListColours::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == box_->view() && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress)) {
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && watched == list_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // Enter closes the list over the swatches, as Enter closes it from
         // anywhere on the page; only a click picks a colour. The list itself

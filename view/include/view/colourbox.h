@@ -40,6 +40,7 @@ private:
     void listClosed();
 
     bool listOpen_ = false;
+    QObject* popup_ = nullptr;  // the window the list drops down in
     std::function<QColor(QColor)> asker_;
 };
 
