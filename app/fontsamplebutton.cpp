@@ -15,7 +15,7 @@ void FontSampleButton::setSampleFont(const SampleFont& font) {
     font_ = font;
     setFont(toQFont(font));
     QPalette p = palette();
-    p.setColor(QPalette::ButtonText, toQColor(font.colour, QPalette()));
+    p.setColor(QPalette::ButtonText, toQColor(font.colour));
     setPalette(p);
 }
 

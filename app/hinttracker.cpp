@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,6 +24,10 @@ HintTracker::HintTracker(QWidget* window, std::function<void(const QString&)> sh
 
 bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
+    if (t == QEvent::StatusTip && watched->isWidgetType()) {
+        showMenuHint(static_cast<QWidget*>(watched), static_cast<QStatusTipEvent*>(event)->tip());
+        return false;
+    }
     if ((t == QEvent::Enter || t == QEvent::Leave || t == QEvent::MouseMove) &&
         watched->isWidgetType() && !pending_) {
         // Look once the events of this move have run, as when the program falls idle.
@@ -33,6 +38,17 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
         });
     }
     return false;
+}
+
+void HintTracker::showMenuHint(const QWidget* receiver, const QString& tip) {
+    // A menu is a window of its own, so the hint of its item under the mouse
+    // never travels up to this window; a menu that belongs to it hands it
+    // over here. The window's own controls' hints come from update().
+    if (receiver->windowType() != Qt::Popup || !receiver->parentWidget() ||
+        receiver->parentWidget()->window() != window_ || quiet_())
+        return;
+    current_ = tip;
+    show_(tip);
 }
 
 void HintTracker::update() {

@@ -2,7 +2,12 @@
 // Lets the main window see every key press first.
 #include "app/keypreview.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace sorvanto {
@@ -27,6 +32,8 @@ Key keyOf(const QKeyEvent& event) {
             return Key::Enter;
         case Qt::Key_F1:
             return Key::F1;
+        case Qt::Key_F2:
+            return Key::F2;
         case Qt::Key_R:
         case 0x041A:  // the Cyrillic letter on the same key in a Russian layout
             return Key::R;
@@ -42,6 +49,17 @@ Key keyOf(const QKeyEvent& event) {
         if (event.nativeScanCode() == kX11KeyCode2) return Key::Digit2;
     }
     return Key::Other;
+}
+
+bool takesText(const QWidget* widget) {
+    if (!widget || !widget->isEnabled()) return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+        return !spin->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget)) return !text->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->isEditable();
+    return false;
 }
 
 Modifiers modifiersOf(const QKeyEvent& event) {

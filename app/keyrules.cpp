@@ -21,13 +21,17 @@ KeyCommand keyCommand(Key key, Modifiers modifiers, const KeyState& state) {
     switch (key) {
         case Key::F1:
             return KeyCommand::Help;
+        case Key::F2:
+            return state.page == Page::Scan ? KeyCommand::EditLine : KeyCommand::None;
         case Key::R:
             return modifiers.ctrl && !modifiers.shift && !modifiers.alt ? KeyCommand::Rescan
                                                                         : KeyCommand::None;
+        // Typed into a text field, a digit is text.
         case Key::Digit1:
-            return KeyCommand::ShowScanPage;
+            return state.textFieldFocused ? KeyCommand::None : KeyCommand::ShowScanPage;
         case Key::Digit2:
-            return state.exportTabVisible ? KeyCommand::ShowExportPage : KeyCommand::None;
+            return state.exportTabVisible && !state.textFieldFocused ? KeyCommand::ShowExportPage
+                                                                     : KeyCommand::None;
         default:
             return KeyCommand::None;
     }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/mainwindow.h"
+#include "app/qttranslations.h"
 #include "platform/userfolders.h"
 
 namespace {
@@ -20,6 +21,7 @@ QString madeFolder(const std::string& folder) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    sorvanto::installQtTranslations(app);
     // Named after the executable, as the settings file always has been.
     const std::string name =
         QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -77,7 +78,7 @@ MainWindow::MainWindow(StartupOptions options, QWidget* parent)
     pages_->setCurrentIndex(kScanPageIndex);
     loadSettings();
     scanPage_->colourTagChecks();
-    pages_->setTabVisible(kExportPageIndex, false);
+    setExportTabShown(false);
     setupExport();
     exportPage_->refreshFontHints();
     scanPage_->setDropsAccepted(true);
@@ -122,6 +123,13 @@ void MainWindow::buildPages() {
         rescan();
     });
     connect(statusStrip_, &StatusStrip::helpClicked, this, &MainWindow::showHelp);
+}
+
+void MainWindow::setExportTabShown(bool shown) {
+    pages_->setTabVisible(kExportPageIndex, shown);
+    // A hidden tab the bar still counts as enabled is one Ctrl+Tab or the
+    // mouse wheel steps onto; a disabled one they pass by.
+    pages_->tabBar()->setTabEnabled(kExportPageIndex, shown);
 }
 
 void MainWindow::setupExport() {
@@ -226,6 +234,7 @@ KeyState MainWindow::keyState() const {
     s.colourListOpen = exportPage_->colourListOpen();
     s.closeVisible = exportPage_->closeVisible();
     s.exportTabVisible = pages_->isTabVisible(kExportPageIndex);
+    s.textFieldFocused = takesText(QApplication::focusWidget());
     return s;
 }
 
@@ -263,6 +272,9 @@ void MainWindow::handleKey(Key key, Modifiers modifiers) {
         case KeyCommand::ShowExportPage:
             pages_->setCurrentIndex(kExportPageIndex);
             return;
+        case KeyCommand::EditLine:
+            scanPage_->editFocusLine();
+            return;
     }
 }
 
@@ -288,7 +300,7 @@ void MainWindow::scan(const QString& path) {
     statusStrip_->setHint(QStringLiteral("Тишина!!!  идет сканирование"));
     QCoreApplication::processEvents();
     exportPage_->setExportVisible(true);
-    pages_->setTabVisible(kExportPageIndex, true);
+    setExportTabShown(true);
 
     PosixDirectoryLister lister;
     QElapsedTimer sincePump;

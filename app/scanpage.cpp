@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -245,6 +246,11 @@ bool ScanPage::editorOpen() const {
     return editor_->isOpen();
 }
 
+void ScanPage::editFocusLine() {
+    if (scanRunning()) return;
+    editor_->openOnDoubleClick();
+}
+
 void ScanPage::commitEdit() {
     editor_->commitEdit();
 }
@@ -260,9 +266,18 @@ bool ScanPage::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == pathButton_)
             emphasise(pathButton_);
         else if (watched == namingBox_)
-            emphasise(nullptr);
+            emphasise(buttonAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QToolButton* ScanPage::buttonAt(const QPoint& boxPosition) const {
+    // A button passes the moves it does not take on to the box: the box
+    // sees a move over the button too, and must keep it emphasised.
+    const QWidget* under = namingBox_->childAt(boxPosition);
+    if (under == openButton_) return openButton_;
+    if (under == pathButton_) return pathButton_;
+    return nullptr;
 }
 
 void ScanPage::emphasise(QToolButton* hovered) {

@@ -43,7 +43,7 @@ void HelpWindow::build() {
     setWindowOpacity(kOpacity / 255.0);
     setWindowModality(Qt::ApplicationModal);
     QPalette back = palette();
-    back.setColor(QPalette::Window, toQColor(cl3DLight, back));
+    back.setColor(QPalette::Window, toQColor(cl3DLight));
     setPalette(back);
     setAutoFillBackground(true);
 

@@ -38,7 +38,7 @@ InfoPanel::InfoPanel(const InfoPanelControls& controls, OpenUrl openUrl, QObject
 
 void InfoPanel::applyDesign() {
     QPalette light = c_.bannerLabel->palette();
-    light.setColor(QPalette::WindowText, toQColor(cl3DLight, light));
+    light.setColor(QPalette::WindowText, toQColor(cl3DLight));
     c_.bannerLabel->setPalette(light);
     c_.bannerLabel->setTextFormat(Qt::PlainText);
     c_.bannerLabel->setWordWrap(false);

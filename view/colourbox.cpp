@@ -2,9 +2,12 @@
 // A colour drop-down: standard, extended and system colours and a custom one.
 #include "view/colourbox.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QColorDialog>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 
 namespace sorvanto {
 
@@ -77,9 +80,25 @@ QIcon swatchIcon(ColourValue value) {
     return QIcon(pixmap);
 }
 
+// The application's style, except that the list drops down as a list, with
+// a scroll bar past maxVisibleItems, where the style would show all entries
+// in a menu as high as the screen.
+class ScrollingListStyle : public QProxyStyle {
+public:
+    ScrollingListStyle() : QProxyStyle(QApplication::style()->name()) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 }  // namespace
 
 ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
+    auto* style = new ScrollingListStyle;
+    style->setParent(this);
+    setStyle(style);
     setMaxVisibleItems(12);
     setFocusPolicy(Qt::NoFocus);
     addItem(swatchIcon(0), tr("Custom..."), QVariant::fromValue<uint>(0));
@@ -87,6 +106,9 @@ ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
         addItem(swatchIcon(c.value), QString::fromLatin1(c.name),
                 QVariant::fromValue<uint>(c.value));
     connect(this, &QComboBox::activated, this, &ColourBox::onActivated);
+    // The frame around the list is the popup window.
+    popup_ = view()->window();
+    popup_->installEventFilter(this);
 }
 
 void ColourBox::setCurrentColour(ColourValue value) {
@@ -112,9 +134,20 @@ void ColourBox::showPopup() {
 
 void ColourBox::hidePopup() {
     QComboBox::hidePopup();
+    listClosed();
+}
+
+void ColourBox::listClosed() {
     if (!listOpen_) return;
     listOpen_ = false;
     Q_EMIT closedUp();
+}
+
+bool ColourBox::eventFilter(QObject* watched, QEvent* event) {
+    // The popup may also be closed past hidePopup(): Qt closes it when
+    // another window takes the focus.
+    if (watched == popup_ && event->type() == QEvent::Hide) listClosed();
+    return QComboBox::eventFilter(watched, event);
 }
 
 void ColourBox::onActivated(int index) {

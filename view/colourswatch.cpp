@@ -19,7 +19,7 @@ ColourSwatch::ColourSwatch(const QString& caption, ColourSlot slot, QWidget* par
 void ColourSwatch::setColourValue(ColourValue value) {
     value_ = value;
     QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(value, QPalette()));
+    p.setColor(QPalette::Window, toQColor(value));
     setPalette(p);
 }
 

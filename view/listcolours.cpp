@@ -2,7 +2,9 @@
 // Choosing the four list colours.
 #include "view/listcolours.h"
 
-#include <QEvent>
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "view/colourbox.h"
 #include "view/colourswatch.h"
@@ -22,6 +24,10 @@ ListColours::ListColours(std::array<ColourSwatch*, 4> swatches, ColourBox* box, 
     surface_->installEventFilter(this);
     connect(box_, &ColourBox::colourPicked, this, &ListColours::applyPickedColour);
     connect(box_, &ColourBox::closedUp, this, &ListColours::hidePicker);
+    // Installed after the list's own filters, so that it sees the list's
+    // keys before them.
+    list_ = box_->view();
+    list_->installEventFilter(this);
     box_->hide();
 }
 
@@ -42,9 +48,26 @@ void ListColours::hidePicker() {
 }
 
 bool ListColours::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
-        const auto* hovered = qobject_cast<const ColourSwatch*>(watched);
-        if (hovered || watched == group_ || watched == surface_) emphasise(hovered);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && watched == list_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter closes the list over the swatches, as Enter closes it from
+        // anywhere on the page; only a click picks a colour. The list itself
+        // picks on the key's shortcut check already, before the key press.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            box_->hidePopup();
+            return true;
+        }
+    }
+    if (type != QEvent::MouseMove) return QObject::eventFilter(watched, event);
+    if (const auto* hovered = qobject_cast<const ColourSwatch*>(watched)) {
+        emphasise(hovered);
+    } else if (watched == group_ || watched == surface_) {
+        // A swatch passes the moves it does not take on to the group and
+        // the page: they see a move over the swatch too, and must keep it
+        // emphasised.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        emphasise(qobject_cast<const ColourSwatch*>(static_cast<QWidget*>(watched)->childAt(at)));
     }
     return QObject::eventFilter(watched, event);
 }

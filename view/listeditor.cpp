@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "view/cataloguemodel.h"
+#include "view/colourvalue.h"
 #include "view/linetext.h"
 
 namespace sorvanto {
@@ -65,7 +66,10 @@ void ListEditor::openEditor() {
     if (isOpen() || model_->rowCount() == 0) return;
     edit_ = openLine(model_->line(focusRow()));
     QPalette p = c_.box->palette();
-    p.setColor(QPalette::Base, c_.boxColour());
+    const QColor background = c_.boxColour();
+    p.setColor(QPalette::Base, background);
+    // The text as the rows draw theirs: the palette's text colour that reads on it.
+    p.setColor(QPalette::Text, textColourOn(background, c_.list->palette()));
     c_.box->setPalette(p);
     c_.box->setFont(c_.list->font());
     c_.box->setText(displayText(edit_.shown));

@@ -28,6 +28,7 @@ void KeyRulesTest::rules_data() {
     QTest::addColumn<bool>("colours");
     QTest::addColumn<bool>("closeVisible");
     QTest::addColumn<bool>("tab");
+    QTest::addColumn<bool>("textField");
     QTest::addColumn<KeyCommand>("command");
     using K = Key;
     using C = KeyCommand;
@@ -35,7 +36,7 @@ void KeyRulesTest::rules_data() {
     const Page exp = Page::Export;
     auto row = [](const char* name, K k, int mods, const KeyState& s, C c) {
         QTest::newRow(name) << k << mods << s.page << s.editorOpen << s.colourListOpen
-                            << s.closeVisible << s.exportTabVisible << c;
+                            << s.closeVisible << s.exportTabVisible << s.textFieldFocused << c;
     };
     row("esc colour list open", K::Escape, 0, {exp, false, true, true, true}, C::CloseColourList);
     row("esc colour list over editor", K::Escape, 0, {exp, true, true, true, true},
@@ -65,6 +66,19 @@ void KeyRulesTest::rules_data() {
     row("2 before first scan", K::Digit2, 0, {scan, false, false, false, false}, C::None);
     row("2 export page", K::Digit2, 0, {scan, false, false, false, true}, C::ShowExportPage);
     row("2 while editing", K::Digit2, 0, {scan, true, false, false, true}, C::None);
+    // A digit typed into a text field is text, not a page change.
+    row("1 in a text field", K::Digit1, 0, {exp, false, false, false, true, true}, C::None);
+    row("shift 1 in a text field", K::Digit1, 1, {exp, false, false, false, true, true}, C::None);
+    row("2 in a text field", K::Digit2, 0, {scan, false, false, false, true, true}, C::None);
+    row("enter in a text field exports", K::Enter, 0, {exp, false, false, false, true, true},
+        C::Export);
+    row("f1 in a text field", K::F1, 0, {exp, false, false, false, true, true}, C::Help);
+    row("ctrl r in a text field", K::R, 2, {exp, false, false, false, true, true}, C::Rescan);
+    // F2 edits the focus line of the list on the scan page, as a double-click does.
+    row("f2 edits on the scan page", K::F2, 0, {scan, false, false, false, true}, C::EditLine);
+    row("f2 before the first scan", K::F2, 0, {scan, false, false, false, false}, C::EditLine);
+    row("f2 while editing", K::F2, 0, {scan, true, false, false, true}, C::None);
+    row("f2 on the export page", K::F2, 0, {exp, false, false, false, true}, C::None);
     row("other key", K::Other, 0, {scan, false, false, false, true}, C::None);
 }
 
@@ -76,9 +90,10 @@ void KeyRulesTest::rules() {
     QFETCH(bool, colours);
     QFETCH(bool, closeVisible);
     QFETCH(bool, tab);
+    QFETCH(bool, textField);
     QFETCH(KeyCommand, command);
     const Modifiers m{bool(mods & 1), bool(mods & 2), bool(mods & 4)};
-    const KeyState state{page, editor, colours, closeVisible, tab};
+    const KeyState state{page, editor, colours, closeVisible, tab, textField};
     QCOMPARE(int(keyCommand(key, m, state)), int(command));
 }
 
@@ -97,6 +112,7 @@ void KeyRulesTest::keysOfEvents_data() {
     row("return", Qt::Key_Return, Qt::NoModifier, Key::Enter);
     row("keypad enter", Qt::Key_Enter, Qt::KeypadModifier, Key::Enter);
     row("f1", Qt::Key_F1, Qt::NoModifier, Key::F1);
+    row("f2", Qt::Key_F2, Qt::NoModifier, Key::F2);
     row("ctrl r", Qt::Key_R, Qt::ControlModifier, Key::R);
     row("1", Qt::Key_1, Qt::NoModifier, Key::Digit1);
     row("2", Qt::Key_2, Qt::NoModifier, Key::Digit2);

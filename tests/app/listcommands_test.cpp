@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/scanpage.h"
+#include "app/statusstrip.h"
 #include "catalogue/catalogueline.h"
 #include "tempdir.h"
 #include "view/cataloguemodel.h"
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void menuItems();
     void menuFollowsTheSelection_data();
     void menuFollowsTheSelection();
+    void menuItemHintsReachTheStatusBar();
     void refreshButtonFollowsMouseReleases();
     void rereadOfAMixedSelection();
     void aScanAfterARereadAppendsItsLines();
@@ -148,6 +150,30 @@ void ListCommandsTest::menuFollowsTheSelection() {
     QCOMPARE(c.sortAction->text(), QStringLiteral("Сортировать"));
     QCOMPARE(c.textCopyAction->text(), QStringLiteral("в Блокнот"));
     QVERIFY(c.sortAction->isEnabled() && c.textCopyAction->isEnabled());
+    menu->hide();
+}
+
+// The menu is a window of its own; the hint of the item under the mouse
+// still goes to the main window's status bar.
+void ListCommandsTest::menuItemHintsReachTheStatusBar() {
+    test::WindowFixture f;
+    MainWindow& w = f.openWithLines({"\ta", "\tb"}, {0});
+    QListView* list = test::catalogueView(w);
+    auto* strip = test::child<StatusStrip>(w, "statusStrip");
+    QMenu* menu = test::child<QMenu>(w, "listMenu");
+    ListCommands& commands = *test::child<ListCommands>(w);
+    const QPoint at = list->visualRect(w.catalogue()->index(1)).center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &request);
+    QTRY_VERIFY(menu->isVisible());
+    strip->setHint(QString());
+    QTest::mouseMove(menu, menu->actionGeometry(commands.sortAction).center());
+    QTest::mouseMove(menu, menu->actionGeometry(commands.rereadAction).center());
+    QTRY_COMPARE(strip->hint(),
+                 QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
+    // An item without a hint clears the bar, as the window's own controls do.
+    QTest::mouseMove(menu, menu->actionGeometry(commands.sortAction).center());
+    QTRY_COMPARE(strip->hint(), QString());
     menu->hide();
 }
 

@@ -10,6 +10,7 @@
 #include "catalogue/catalogueline.h"
 #include "tempdir.h"
 #include "view/cataloguemodel.h"
+#include "view/colourvalue.h"
 #include "view/listcommands.h"
 #include "view/listeditor.h"
 #include "view/rowselection.h"
@@ -82,9 +83,11 @@ private Q_SLOTS:
     void enterAndEscapeWhileEditing();
     void anEditedTrackIsStillFoundByARereadOfItsFile();
     void doubleClickOpensOverTheFocusRow();
+    void f2OpensTheEditorOnTheFocusLine();
     void aClickBesideTheListCancels_data();
     void aClickBesideTheListCancels();
     void aClickInTheBoxKeepsItOpen();
+    void theBoxTextReadsOnItsColour();
     void tooltipOfRowsWiderThanTheList();
 };
 
@@ -242,6 +245,39 @@ void ListEditorTest::doubleClickOpensOverTheFocusRow() {
     QVERIFY(p.box()->geometry().contains(QPoint(p.box()->x() + 1, rowCentre.y())));
 }
 
+// The keyboard's way to a double-click: F2 edits the focus line, wherever the
+// mouse or the arrow keys left it; Enter still commits.
+void ListEditorTest::f2OpensTheEditorOnTheFocusLine() {
+    test::WindowFixture f;
+    const Lines lines{"\tAlbum", "one" + mark + "/m/1.mp3", "two" + mark + "/m/2.mp3"};
+    MainWindow& w = f.openWithLines(lines);
+    QListView* list = test::catalogueView(w);
+    auto* box = test::child<QLineEdit>(w, "lineEditor");
+    auto* scanPage = test::child<ScanPage>(w, "scanPage");
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(w.catalogue()->index(1)).center());
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(scanPage->editorOpen());
+    QCOMPARE(box->text(), QStringLiteral("one"));
+    QTest::keyClicks(box, QStringLiteral("uno"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!scanPage->editorOpen());
+    QCOMPARE(test::listLines(w)[1], "uno" + mark + "/m/1.mp3");
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(scanPage->editorOpen());
+    QCOMPARE(box->text(), QStringLiteral("two"));
+    // A second F2 in the box changes nothing; Escape throws the edit away.
+    QTest::keyClick(box, Qt::Key_F2);
+    QVERIFY(scanPage->editorOpen());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!scanPage->editorOpen());
+    QCOMPARE(test::listLines(w), (Lines{"\tAlbum", "uno" + mark + "/m/1.mp3", lines[2]}));
+    QVERIFY(f.messages.isEmpty());
+}
+
 void ListEditorTest::aClickBesideTheListCancels_data() {
     QTest::addColumn<QString>("target");  // the object name; empty for the page itself
     QTest::newRow("page") << QString();
@@ -271,6 +307,22 @@ void ListEditorTest::aClickInTheBoxKeepsItOpen() {
     p.editor().openEditor();
     QTest::mouseClick(p.box(), Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(p.editor().isOpen());
+}
+
+// The box takes the selected album colour the user picked; its text takes
+// whichever of the palette's text colours reads on it, as the rows' text does.
+void ListEditorTest::theBoxTextReadsOnItsColour() {
+    PageFixture p({"\tAlbum"});
+    QPalette light = p.page.palette();
+    light.setColor(QPalette::Text, Qt::black);
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    p.page.setPalette(light);
+    QVERIFY(p.show());
+    p.editor().openEditor();
+    const QPalette box = p.box()->palette();
+    QCOMPARE(box.color(QPalette::Base), slotColour(ColourSlot::SelectedAlbum));
+    QCOMPARE(box.color(QPalette::Text), QColor(Qt::white));
+    QVERIFY(contrastRatio(box.color(QPalette::Text), box.color(QPalette::Base)) >= 4.5);
 }
 
 void ListEditorTest::tooltipOfRowsWiderThanTheList() {

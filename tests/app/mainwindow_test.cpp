@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,15 @@
 #include "view/cataloguedelegate.h"
 #include "view/cataloguemodel.h"
 #include "windowfixture.h"
+
+namespace sorvanto {
+
+// The ways a user steps from one page to the next without the digit keys.
+enum class PageStep { CtrlTab, CtrlShiftTab, WheelDown, WheelUp };
+
+}  // namespace sorvanto
+
+Q_DECLARE_METATYPE(sorvanto::PageStep)
 
 namespace sorvanto {
 
@@ -39,6 +49,10 @@ private Q_SLOTS:
     void openAsksForAFolderAndCancelChangesNothing();
     void rescanOfAMissingFolderGivesAnEmptyList();
     void keysReachTheirCommands();
+    void aHiddenExportPageCannotBeReached_data();
+    void aHiddenExportPageCannotBeReached();
+    void digitsTypedIntoATextFieldStayText();
+    void scanButtonsTurnBoldUnderTheMouse();
     void aFailedSaveIsReportedOnceAndTheWindowCloses();
     void hintsFollowTheMouseButNotDuringAScan();
     void closingDuringAScanEndsTheScanThenCloses();
@@ -220,7 +234,10 @@ void MainWindowTest::keysReachTheirCommands() {
     QTest::keyClick(child<QComboBox>(w, "nameSourceCombo"), Qt::Key_2);
     QCOMPARE(pages(w)->currentIndex(), 1);
     // Typing into the separator field reaches the window too.
-    QTest::keyClick(separatorEdit, Qt::Key_1);
+    QTest::keyClick(separatorEdit, Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    help->close();
+    QTest::keyClick(list, Qt::Key_1);
     QCOMPARE(pages(w)->currentIndex(), 0);
     QVERIFY(!help->isVisible());
     QTest::keyClick(list, Qt::Key_F1);
@@ -231,9 +248,119 @@ void MainWindowTest::keysReachTheirCommands() {
     QCOMPARE(f.opened.size(), 1);  // Enter in the separator field exported
 
     f.chosenFolder.clear();
-    QTest::keyClick(separatorEdit, Qt::Key_1);
+    QTest::keyClick(list, Qt::Key_1);
     QTest::keyClick(list, Qt::Key_Return);  // opens the chooser, which is cancelled
     QCOMPARE(listLines(w).size(), std::size_t(1));
+}
+
+void MainWindowTest::aHiddenExportPageCannotBeReached_data() {
+    QTest::addColumn<PageStep>("step");
+    QTest::addColumn<int>("pageAfterAScan");  // where the same step leads once the page is shown
+    QTest::newRow("ctrl tab") << PageStep::CtrlTab << 1;
+    QTest::newRow("ctrl shift tab") << PageStep::CtrlShiftTab << 1;
+    QTest::newRow("wheel down over the tabs") << PageStep::WheelDown << 1;
+    QTest::newRow("wheel up over the tabs") << PageStep::WheelUp << 0;
+}
+
+// Before the first scan there is nothing to export: the export page stays
+// out of reach, and Enter keeps opening a folder instead of exporting the
+// greeting.
+void MainWindowTest::aHiddenExportPageCannotBeReached() {
+    QFETCH(PageStep, step);
+    QFETCH(int, pageAfterAScan);
+    test::WindowFixture f;
+    f.dir().write("cd/x.mp3", "x");
+    f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
+    MainWindow& w = f.openWithLines(greetingLines());
+    QListView* list = test::catalogueView(w);
+    QTabBar* tabs = pages(w)->tabBar();
+    auto take = [&] {
+        switch (step) {
+            case PageStep::CtrlTab:
+                QTest::keyClick(list, Qt::Key_Tab, Qt::ControlModifier);
+                return;
+            case PageStep::CtrlShiftTab:
+                QTest::keyClick(list, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                return;
+            case PageStep::WheelDown:
+            case PageStep::WheelUp: {
+                const QPoint at = tabs->tabRect(0).center();
+                const int delta = step == PageStep::WheelDown ? -120 : 120;
+                QWheelEvent wheel(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(tabs, &wheel);
+                return;
+            }
+        }
+    };
+    take();
+    QCOMPARE(pages(w)->currentIndex(), 0);
+    QVERIFY(child<QWidget>(w, "exportPage")->isHidden());
+    f.chosenFolder.clear();
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(f.opened.isEmpty());  // no document was written and opened
+    QCOMPARE(listLines(w), greetingLines());
+
+    w.rescan();
+    list->setFocus();
+    take();
+    QCOMPARE(pages(w)->currentIndex(), pageAfterAScan);
+}
+
+void MainWindowTest::digitsTypedIntoATextFieldStayText() {
+    test::WindowFixture f;
+    f.dir().write("cd/x.mp3", "x");
+    f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\nmin01=1\n");
+    MainWindow& w = f.open();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.rescan();
+    QListView* list = test::catalogueView(w);
+    auto* separatorEdit = child<QLineEdit>(w, "separatorEdit");
+    auto* cutLimitSpin = child<QSpinBox>(w, "cutLimitSpin");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_2);
+    QCOMPARE(pages(w)->currentIndex(), 1);
+
+    separatorEdit->setFocus();
+    separatorEdit->setText(QStringLiteral(","));
+    QTest::keyClicks(separatorEdit, QStringLiteral("1-2"));
+    QCOMPARE(pages(w)->currentIndex(), 1);
+    QCOMPARE(separatorEdit->text(), QStringLiteral(",1-2"));
+
+    // The list takes no text: there the digits switch pages.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_1);
+    QCOMPARE(pages(w)->currentIndex(), 0);
+    QVERIFY(cutLimitSpin->isEnabled());
+    cutLimitSpin->setFocus();
+    QTest::keyClick(cutLimitSpin, Qt::Key_2);
+    QCOMPARE(pages(w)->currentIndex(), 0);
+}
+
+// The two scan buttons show which one the mouse is over; the rest of the
+// options box shows neither.
+void MainWindowTest::scanButtonsTurnBoldUnderTheMouse() {
+    test::WindowFixture f;
+    MainWindow& w = f.open();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* openButton = child<QToolButton>(w, "openButton");
+    auto* pathButton = child<ElidedButton>(w, "pathButton");
+    auto* namingBox = child<QWidget>(w, "namingBox");
+    QVERIFY(!openButton->font().bold() && !pathButton->font().bold());
+    QTest::mouseMove(openButton, openButton->rect().center());
+    QVERIFY(openButton->font().bold());
+    QVERIFY(!pathButton->font().bold());
+    QTest::mouseMove(pathButton, pathButton->rect().center());
+    QVERIFY(pathButton->font().bold());
+    QVERIFY(!openButton->font().bold());
+    const QPoint bare = namingBox->rect().bottomRight() - QPoint(3, 3);
+    QVERIFY(!namingBox->childAt(bare));
+    QTest::mouseMove(namingBox, bare);
+    QVERIFY(!openButton->font().bold() && !pathButton->font().bold());
 }
 
 void MainWindowTest::aFailedSaveIsReportedOnceAndTheWindowCloses() {

@@ -28,6 +28,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showMenuHint(const QWidget* receiver, const QString& tip);
+
     QWidget* window_;
     std::function<void(const QString&)> show_;
     std::function<bool()> quiet_;

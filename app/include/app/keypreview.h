@@ -17,6 +17,9 @@ namespace sorvanto {
 // The key as the rules know it; the digits of the main keyboard only.
 Key keyOf(const QKeyEvent& event);
 Modifiers modifiersOf(const QKeyEvent& event);
+// Whether typing into widget puts text into it (an editable line, box or
+// number field), so that a digit key is a character there, not a command.
+bool takesText(const QWidget* widget);
 
 class KeyPreview : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 namespace sorvanto {
 
-enum class Key { Other, Escape, Enter, F1, R, Digit1, Digit2 };
+enum class Key { Other, Escape, Enter, F1, F2, R, Digit1, Digit2 };
 
 enum class KeyCommand {
     None,
@@ -18,6 +18,7 @@ enum class KeyCommand {
     Rescan,
     ShowScanPage,
     ShowExportPage,
+    EditLine,
 };
 
 enum class Page { Scan, Export };
@@ -28,6 +29,7 @@ struct KeyState {
     bool colourListOpen = false;  // the colour drop-down is open
     bool closeVisible = false;    // "Закрыть Word" is on show
     bool exportTabVisible = false;
+    bool textFieldFocused = false;  // the focus is in a control that takes typed text
 };
 
 struct Modifiers {

@@ -67,6 +67,9 @@ private:
     enum class PendingClose { None, AfterScan, AfterExport };
 
     void buildPages();
+    // The export page can be reached only while its tab shows: before the
+    // first scan there is nothing to export.
+    void setExportTabShown(bool shown);
     void setupExport();
     void setupKeysAndHints();
     void loadSettings();

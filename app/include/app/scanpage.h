@@ -72,6 +72,8 @@ public:
     void setDropsAccepted(bool accepted);
 
     bool editorOpen() const;
+    // Opens the editor on the list's focus line, as a double-click does.
+    void editFocusLine();
     void commitEdit();
     void cancelEdit();
 
@@ -93,6 +95,8 @@ private:
     void titleToggled();
     void cutNumberToggled();
     void emphasise(QToolButton* hovered);
+    // The scan button at a point of the options box, if any.
+    QToolButton* buttonAt(const QPoint& boxPosition) const;
 
     QGroupBox* namingBox_;
     ElidedButton* pathButton_;

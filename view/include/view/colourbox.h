@@ -31,10 +31,16 @@ Q_SIGNALS:
     // The list closed, by a pick or by dismissal.
     void closedUp();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onActivated(int index);
+    // Every way the list closes ends here.
+    void listClosed();
 
     bool listOpen_ = false;
+    QObject* popup_ = nullptr;  // the window the list drops down in
     std::function<QColor(QColor)> asker_;
 };
 

@@ -17,7 +17,7 @@ public:
     ColourSlot slot() const { return slot_; }
 
     ColourValue colourValue() const { return value_; }
-    QColor colour() const { return toQColor(value_, palette()); }
+    QColor colour() const { return toQColor(value_); }
     void setColourValue(ColourValue value);
     void setEmphasised(bool bold);
 

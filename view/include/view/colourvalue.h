@@ -23,10 +23,16 @@ inline bool isSystemColour(ColourValue v) {
     return (v & 0xFF000000u) == 0xFF000000u;
 }
 
-// System colours follow the desktop's palette, as they did on the system the
-// colour values come from.
-QColor toQColor(ColourValue value, const QPalette& palette);
+// A system colour is drawn in the value the classic desktop gives it, the
+// same under every style.
 QColor toQColor(ColourValue value);
 ColourValue fromRgb(const QColor& colour);
+
+// The contrast of two colours as the accessibility guidelines measure it,
+// from 1 (the same) to 21 (black and white).
+double contrastRatio(const QColor& a, const QColor& b);
+// The one of the palette's two text colours (text, highlighted text) that
+// stands out more on background; when neither reaches 4.5:1, black or white.
+QColor textColourOn(const QColor& background, const QPalette& palette);
 
 }  // namespace sorvanto

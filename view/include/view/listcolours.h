@@ -39,6 +39,7 @@ private:
 
     std::array<ColourSwatch*, 4> swatches_;
     ColourBox* box_;
+    QObject* list_ = nullptr;  // the drop-down's list; compared with, never called
     QWidget* group_;
     QWidget* surface_;
     std::optional<ColourSlot> target_;  // the slot the open choice colours
