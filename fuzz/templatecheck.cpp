@@ -73,7 +73,6 @@ bool typeWorkedExample(WordApplication& word) {
     } catch (const AutomationError&) {
         return false;
     }
-    writer.trackNumber = 0;
     writer.writeCatalogue();
     try {
         writer.goToBookmark("cd2");
