@@ -29,6 +29,7 @@
 #include "catalogue/textutil.h"
 #include "libreoffice/unooffice.h"
 #include "libreoffice/unotext.h"
+#include "platform/messagelanguage.h"
 
 namespace sorvanto {
 
@@ -75,7 +76,7 @@ UnoWriter::UnoWriter(const LibreOfficeOptions& options)
 UnoWriter::~UnoWriter() = default;
 
 UnoOffice& UnoWriter::office() {
-    if (!office_) throw AutomationError("LibreOffice закрыт");
+    if (!office_) throw AutomationError(localText("LibreOffice закрыт", "LibreOffice has quit"));
     return *office_;
 }
 
@@ -85,7 +86,8 @@ pid_t UnoWriter::officeProcessGroup() const {
 
 Reference<css::text::XTextViewCursor> UnoWriter::cursor() {
     office();
-    if (!document_.is()) throw AutomationError("Нет открытого документа");
+    if (!document_.is())
+        throw AutomationError(localText("Нет открытого документа", "no document is open"));
     if (!cursor_.is()) {
         guarded([&] {
             const Reference<css::text::XTextViewCursorSupplier> supplier(
@@ -147,11 +149,13 @@ Reference<css::text::XTextDocument> UnoWriter::loadTemplate(UnoOffice& o, const 
         const Reference<css::frame::XComponentLoader> loader(o.desktop(), UNO_QUERY_THROW);
         const Reference<css::lang::XComponent> component =
             loader->loadComponentFromURL(url, "_blank", 0, args);
-        if (!component.is()) throw AutomationError("Не удалось открыть " + templatePath);
+        if (!component.is())
+            throw AutomationError(localText("Не удалось открыть ", "cannot open ") + templatePath);
         Reference<css::text::XTextDocument> text(component, css::uno::UNO_QUERY);
         if (!text.is()) {
             Reference<css::util::XCloseable>(component, UNO_QUERY_THROW)->close(true);
-            throw AutomationError(templatePath + " не текстовый документ");
+            throw AutomationError(templatePath +
+                                  localText(" не текстовый документ", " is not a text document"));
         }
         return text;
     });
@@ -171,7 +175,9 @@ void UnoWriter::selectionGoTo(std::string_view bookmarkName) {
             c->gotoRange(mark->getAnchor()->getStart(), false);
             return;
         }
-        throw AutomationError("Закладка «" + std::string(bookmarkName) + "» не существует");
+        throw AutomationError(
+            localText("Закладка «" + std::string(bookmarkName) + "» не существует",
+                      "no bookmark \"" + std::string(bookmarkName) + "\""));
     });
 }
 
@@ -251,7 +257,8 @@ void UnoWriter::setParagraphAlignment(int alignment) {
         ParagraphAdjust::ParagraphAdjust_RIGHT, ParagraphAdjust::ParagraphAdjust_BLOCK,
         ParagraphAdjust::ParagraphAdjust_BLOCK};
     if (alignment < 0 || alignment > 4) {
-        throw AutomationError("Значение вне допустимого диапазона: выравнивание " +
+        throw AutomationError(localText("Значение вне допустимого диапазона: выравнивание ",
+                                        "value out of range: alignment ") +
                               std::to_string(alignment));
     }
     setCursorProperty("ParaAdjust", Any(static_cast<sal_Int16>(kAdjust[alignment])));
