@@ -272,7 +272,7 @@ TEST_F(LiveWriter, CommandLineWritesTheFormatOfTheOutputsExtension) {
     auto exported = [&](const std::string& name) {
         const std::string path = dir.path() + "/" + name;
         EXPECT_EQ(cli::exportCommand({"--writer", "libreoffice", "-o", path, music}, out, err,
-                                     WriterSetting::Docx),
+                                     dir.path() + "/no-settings.ini"),
                   0)
             << err.str();
         EXPECT_EQ(officesOn(profile), 0);
