@@ -166,6 +166,26 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::e
     return false;
 }
 
+bool copyFileAtomically(const std::string& from, const std::string& path, std::error_code& reason) {
+    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(errno, reason);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            return fail(code, reason);
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return writeFileAtomically(path, bytes, reason);
+}
+
 std::string writeFailureMessage(const std::string& path, std::error_code reason) {
     return localText("Не удалось записать файл \"" + path + "\": " + reason.message(),
                      "cannot write \"" + path + "\": " + reason.message());

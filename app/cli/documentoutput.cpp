@@ -2,13 +2,10 @@
 // Where the command line's document goes.
 #include "cli/documentoutput.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 
 #include "catalogue/textutil.h"
@@ -25,25 +22,6 @@ std::string extensionOf(const std::string& path) {
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
     if (dot == (slash == std::string::npos ? 0 : slash + 1)) return {};  // ".hidden"
     return upperAscii(path.substr(dot + 1));
-}
-
-bool readWhole(const std::string& path, std::string& bytes, int& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : 0;
-            ::close(fd);
-            return n == 0;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
 }
 
 }  // namespace
@@ -67,36 +45,18 @@ std::string madeDocumentName(const std::string& output) {
     return "catalogue.docx";
 }
 
-ScratchFolder::ScratchFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(base && *base == '/' ? base : "/tmp") + "/sorvanto-cli-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        error_ = "cannot make a temporary folder in \"" + pattern.substr(0, pattern.rfind('/')) +
-                 "\": " + std::strerror(errno);
-        return;
-    }
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 bool deliverDocument(const std::string& made, const std::string& output, std::ostream& out,
                      std::string& error) {
-    std::string bytes;
-    int code = 0;
-    if (!readWhole(made, bytes, code)) {
-        error = "cannot read the document made in \"" + made + "\": " + std::strerror(code);
-        return false;
-    }
     if (output != kStandardOutput) {
         std::error_code reason;
-        if (writeFileAtomically(output, bytes, reason)) return true;
+        if (copyFileAtomically(made, output, reason)) return true;
         error = writeFailureMessage(output, reason);
+        return false;
+    }
+    std::ifstream in(made, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        error = "cannot read the document made in \"" + made + "\"";
         return false;
     }
     errno = 0;

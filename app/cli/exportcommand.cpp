@@ -18,6 +18,7 @@
 #include "export/exportsession.h"
 #include "platform/datafiles.h"
 #include "platform/messagelanguage.h"
+#include "platform/scratchfolder.h"
 
 namespace sorvanto::cli {
 
@@ -206,7 +207,7 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
     CatalogueList list;
     if (!scanFolder(e.scan, list, err)) return kExitFailure;
-    const ScratchFolder scratch;
+    const ScratchFolder scratch("sorvanto-cli");
     if (scratch.path().empty()) {
         err << "sorvanto-cli export: " << scratch.error() << '\n';
         return kExitFailure;

@@ -23,6 +23,10 @@ namespace sorvanto {
 // and reason holds the system's reason.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::error_code& reason);
 
+// Writes the contents of the file at from to path as writeFileAtomically
+// does: for a document another program saved in a private folder first.
+bool copyFileAtomically(const std::string& from, const std::string& path, std::error_code& reason);
+
 // What the program tells the user when writing path failed for reason.
 std::string writeFailureMessage(const std::string& path, std::error_code reason);
 

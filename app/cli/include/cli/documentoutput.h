@@ -24,23 +24,6 @@ std::string outputRefusal(WriterKind writer, const std::string& output);
 // .docx for standard output and for a name without one.
 std::string madeDocumentName(const std::string& output);
 
-// A private folder under $TMPDIR (or /tmp), removed with all it holds.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    // Empty when the folder could not be made; error says why.
-    const std::string& path() const { return path_; }
-    const std::string& error() const { return error_; }
-
-private:
-    std::string path_;
-    std::string error_;
-};
-
 // Writes the document at made to output, or to out for "-"; false with a
 // line telling why when it could not be written whole.
 bool deliverDocument(const std::string& made, const std::string& output, std::ostream& out,
