@@ -239,7 +239,8 @@ void DocxDocument::append(std::string_view text) {
     }
     flush();
     pendingRun_ = insertAtCursor(w_.r);
-    if (format_.properties().first_child()) pendingRun_.append_copy(format_.properties());
+    if (format_.properties().first_child())
+        giveNewIds(pendingRun_.append_copy(format_.properties()));
     pendingVersion_ = format_.version();
     pendingText_.assign(text);
 }

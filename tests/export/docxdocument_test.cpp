@@ -146,6 +146,10 @@ const std::vector<ContainerCase> kContainerCases{
     {"inserted_paragraph_mark",
      "<w:p><w:pPr><w:rPr><w:ins w:id=\"7\" w:author=\"A\"/></w:rPr></w:pPr>" + run("a") + kCd1 +
          "</w:p>"},
+    {"bookmark_left_in_run_properties",
+     "<w:p><w:r><w:rPr><w:i/><w:bookmarkStart w:id=\"9\" w:name=\"note\"/></w:rPr><w:t>a</w:t>"
+     "</w:r>" +
+         kCd1 + "</w:p>"},
     {"changed_paragraph_properties",
      "<w:p><w:pPr><w:jc w:val=\"left\"/><w:pPrChange w:id=\"8\" w:author=\"A\"><w:pPr/>"
      "</w:pPrChange></w:pPr>" +
