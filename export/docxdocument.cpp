@@ -2,11 +2,13 @@
 // The main part of a word-processing document with an insertion point.
 #include "export/docxdocument.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "catalogue/textutil.h"
 #include "export/wordautomation.h"
+#include "platform/messagelanguage.h"
 
 namespace sorvanto {
 
@@ -37,8 +39,11 @@ wordml::Names load(pugi::xml_document& doc, std::string_view xml) {
     const pugi::xml_parse_result result =
         doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_auto);
     if (!result) {
-        throw AutomationError(std::string("Документ повреждён: ") + result.description() +
-                              " (байт " + std::to_string(result.offset) + ")");
+        const std::string offset = std::to_string(result.offset);
+        throw AutomationError(localText(
+            std::string("Документ повреждён: ") + result.description() + " (байт " + offset + ")",
+            std::string("the document is damaged: ") + result.description() + " (byte " + offset +
+                ")"));
     }
     return wordml::Names::of(doc);
 }
@@ -77,7 +82,9 @@ void moveSiblingsFrom(pugi::xml_node first, pugi::xml_node into) {
 DocxDocument::DocxDocument(std::string_view xml) : w_(load(doc_, xml)), format_(w_) {
     const pugi::xml_node root = doc_.document_element();
     body_ = w_.is(root, "document") ? root.child(w_.body.c_str()) : pugi::xml_node{};
-    if (!body_) throw AutomationError("В документе нет основного текста (w:body)");
+    if (!body_)
+        throw AutomationError(localText("В документе нет основного текста (w:body)",
+                                        "the document has no body (w:body)"));
     pugi::xml_node first = body_.first_child();
     while (first && !w_.is(first, "p")) first = nextInOrder(first, body_);
     if (!first) {
@@ -87,6 +94,33 @@ DocxDocument::DocxDocument(std::string_view xml) : w_(load(doc_, xml)), format_(
     }
     placeAtParagraphStart(first);
     inheritFormat();
+    nextId_ = highestId() + 1;
+}
+
+long long DocxDocument::highestId() const {
+    long long highest = 0;
+    const std::string id = w_.q("id");
+    for (pugi::xml_node n = doc_.first_child(); n; n = nextInOrder(n, doc_)) {
+        if (n.type() != pugi::node_element) continue;
+        highest = std::max(highest, n.attribute(id.c_str()).as_llong());
+        if (w_.is(n, "id")) highest = std::max(highest, n.attribute(w_.val.c_str()).as_llong());
+    }
+    return highest;
+}
+
+void DocxDocument::giveNewIds(pugi::xml_node copy) {
+    // A copied revision, content control or the like would repeat the id of
+    // its original, which a word processor takes for a damaged document.
+    const std::string id = w_.q("id");
+    for (pugi::xml_node n = copy; n; n = nextInOrder(n, copy)) {
+        if (n.type() != pugi::node_element) continue;
+        if (pugi::xml_attribute a = n.attribute(id.c_str())) a.set_value(nextId_++);
+        if (w_.is(n, "id") && w_.is(n.parent(), "sdtPr")) {
+            pugi::xml_attribute value = n.attribute(w_.val.c_str());
+            if (!value) value = n.append_attribute(w_.val.c_str());
+            value.set_value(nextId_++);
+        }
+    }
 }
 
 void DocxDocument::placeAtParagraphStart(pugi::xml_node paragraph) {
@@ -106,7 +140,8 @@ void DocxDocument::goToBookmark(std::string_view name) {
         inheritFormat();
         return;
     }
-    throw AutomationError("Закладка «" + std::string(name) + "» не существует");
+    throw AutomationError(localText("Закладка «" + std::string(name) + "» не существует",
+                                    "no bookmark \"" + std::string(name) + "\""));
 }
 
 void DocxDocument::placeAtBookmark(pugi::xml_node bookmark) {
@@ -115,7 +150,8 @@ void DocxDocument::placeAtBookmark(pugi::xml_node bookmark) {
         const pugi::xml_node run = bookmark.parent();
         pugi::xml_node container = run.parent();
         pugi::xml_node tail = container.insert_child_after(w_.r.c_str(), run);
-        if (const pugi::xml_node props = run.child(w_.rPr.c_str())) tail.append_copy(props);
+        if (const pugi::xml_node props = run.child(w_.rPr.c_str()))
+            giveNewIds(tail.append_copy(props));
         moveSiblingsFrom(bookmark.next_sibling(), tail);
         container.insert_move_after(bookmark, run);
         const pugi::xml_node last = tail.last_child();
@@ -203,7 +239,8 @@ void DocxDocument::append(std::string_view text) {
     }
     flush();
     pendingRun_ = insertAtCursor(w_.r);
-    if (format_.properties().first_child()) pendingRun_.append_copy(format_.properties());
+    if (format_.properties().first_child())
+        giveNewIds(pendingRun_.append_copy(format_.properties()));
     pendingVersion_ = format_.version();
     pendingText_.assign(text);
 }
@@ -232,7 +269,7 @@ void DocxDocument::newParagraph() {
     const pugi::xml_node from = splitInlineContainers();
     pugi::xml_node next = paragraph_.parent().insert_child_after(w_.p.c_str(), paragraph_);
     if (pugi::xml_node props = paragraph_.child(w_.pPr.c_str())) {
-        next.append_copy(props);
+        giveNewIds(next.append_copy(props));
         // A section ends with its last paragraph: the break goes to the new one.
         if (pugi::xml_node section = props.child(w_.q("sectPr").c_str()))
             props.remove_child(section);
@@ -254,6 +291,7 @@ pugi::xml_node DocxDocument::splitInlineContainers() {
         for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling()) {
             if (w_.local(c).ends_with("Pr")) clone.append_copy(c);
         }
+        giveNewIds(clone);
         const bool moving = static_cast<bool>(before);
         moveSiblingsFrom(before, clone);
         before = clone;
@@ -269,7 +307,8 @@ pugi::xml_node DocxDocument::splitInlineContainers() {
 void DocxDocument::setAlignment(int alignment) {
     const std::string value = wordml::alignmentValue(alignment);
     if (value.empty()) {
-        throw AutomationError("Значение вне допустимого диапазона: выравнивание " +
+        throw AutomationError(localText("Значение вне допустимого диапазона: выравнивание ",
+                                        "value out of range: alignment ") +
                               std::to_string(alignment));
     }
     pugi::xml_node props = paragraph_.child(w_.pPr.c_str());

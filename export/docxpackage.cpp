@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 
 #include "export/wordautomation.h"
 #include "platform/atomicfile.h"
+#include "platform/messagelanguage.h"
 
 namespace sorvanto {
 
@@ -34,7 +36,15 @@ struct ZipCloser {
 using ZipArchive = std::unique_ptr<zip_t, ZipCloser>;
 
 std::string quote(const std::string& path) {
-    return "«" + path + "»";
+    return localText("«" + path + "»", "\"" + path + "\"");
+}
+
+std::string tooLarge(const std::string& what) {
+    return localText(what + " слишком велика", what + " is too large");
+}
+
+std::string unreadable(const std::string& what, const std::string& reason) {
+    return localText(what + " не читается: " + reason, "cannot read " + what + ": " + reason);
 }
 
 // Opens an archive over bytes. One opened for writing works on a copy of its
@@ -70,10 +80,10 @@ std::string readEntry(zip_t* archive, zip_int64_t index, const std::string& what
     zip_stat_init(&st);
     if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &st) == 0 &&
         (st.valid & ZIP_STAT_SIZE) && st.size > DocxPackage::kMaxPartBytes) {
-        throw AutomationError(what + " слишком велика");
+        throw AutomationError(tooLarge(what));
     }
     zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-    if (!file) throw AutomationError(what + " не читается: " + zip_strerror(archive));
+    if (!file) throw AutomationError(unreadable(what, zip_strerror(archive)));
     std::string data;
     char buffer[65536];
     // The size in the directory may lie: the cap holds for what inflates.
@@ -82,13 +92,13 @@ std::string readEntry(zip_t* archive, zip_int64_t index, const std::string& what
         if (n < 0) {
             const std::string reason = zip_file_strerror(file);
             zip_fclose(file);
-            throw AutomationError(what + " не читается: " + reason);
+            throw AutomationError(unreadable(what, reason));
         }
         if (n == 0) break;
         data.append(buffer, static_cast<std::size_t>(n));
         if (data.size() > DocxPackage::kMaxPartBytes) {
             zip_fclose(file);
-            throw AutomationError(what + " слишком велика");
+            throw AutomationError(tooLarge(what));
         }
     }
     zip_fclose(file);
@@ -98,7 +108,8 @@ std::string readEntry(zip_t* archive, zip_int64_t index, const std::string& what
 // Reads an optional small part; empty when the package has none.
 std::string readOptional(zip_t* archive, const char* name) {
     const zip_int64_t index = zip_name_locate(archive, name, ZIP_FL_NOCASE);
-    return index < 0 ? std::string() : readEntry(archive, index, std::string("Часть ") + name);
+    return index < 0 ? std::string()
+                     : readEntry(archive, index, localText("Часть ", "part ") + name);
 }
 
 std::string_view localName(pugi::xml_node node) {
@@ -107,20 +118,102 @@ std::string_view localName(pugi::xml_node node) {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-// The main part named by the package relationships; word/document.xml when they name none.
-std::string mainPartName(const std::string& rels) {
+// The part the package relationships name for a relationship type ending in
+// typeEnd; empty when they name none.
+std::string packagePartName(const std::string& rels, std::string_view typeEnd) {
     pugi::xml_document doc;
     if (!rels.empty() && doc.load_buffer(rels.data(), rels.size())) {
         for (pugi::xml_node rel : doc.document_element().children()) {
             const std::string_view type = rel.attribute("Type").value();
-            if (localName(rel) != "Relationship" || !type.ends_with("/officeDocument")) continue;
+            if (localName(rel) != "Relationship" || !type.ends_with(typeEnd)) continue;
             if (std::string_view(rel.attribute("TargetMode").value()) == "External") continue;
             std::string_view target = rel.attribute("Target").value();
             while (target.starts_with("/") || target.starts_with("./")) target.remove_prefix(1);
             if (!target.empty()) return std::string(target);
         }
     }
-    return "word/document.xml";
+    return {};
+}
+
+// The main part named by the package relationships; word/document.xml when they name none.
+std::string mainPartName(const std::string& rels) {
+    const std::string name = packagePartName(rels, "/officeDocument");
+    return name.empty() ? "word/document.xml" : name;
+}
+
+constexpr const char* kCoreNamespace =
+    "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
+constexpr const char* kExtendedNamespace =
+    "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
+
+std::string xmlText(const pugi::xml_document& doc) {
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n" + out.str();
+}
+
+// The text of the first child element of root with the local name local.
+std::string childText(pugi::xml_node root, std::string_view local) {
+    for (pugi::xml_node c : root.children())
+        if (c.type() == pugi::node_element && localName(c) == local) return c.child_value();
+    return {};
+}
+
+// The core properties of a new document: what the template says of its
+// content (title, subject, keywords, category, language) carried over; its
+// description, author, history and dates not, for they tell of the template.
+std::string documentCoreProperties(const std::string& templateCore, const std::string& now) {
+    pugi::xml_document old;
+    if (!templateCore.empty()) old.load_buffer(templateCore.data(), templateCore.size());
+    const pugi::xml_node from = old.document_element();
+    pugi::xml_document doc;
+    pugi::xml_node core = doc.append_child("cp:coreProperties");
+    core.append_attribute("xmlns:cp").set_value(kCoreNamespace);
+    core.append_attribute("xmlns:dc").set_value("http://purl.org/dc/elements/1.1/");
+    core.append_attribute("xmlns:dcterms").set_value("http://purl.org/dc/terms/");
+    core.append_attribute("xmlns:dcmitype").set_value("http://purl.org/dc/dcmitype/");
+    core.append_attribute("xmlns:xsi").set_value("http://www.w3.org/2001/XMLSchema-instance");
+    for (const auto& [name, local] :
+         {std::pair{"dc:title", "title"}, std::pair{"dc:subject", "subject"},
+          std::pair{"cp:keywords", "keywords"}, std::pair{"cp:category", "category"},
+          std::pair{"dc:language", "language"}}) {
+        const std::string text = childText(from, local);
+        if (!text.empty()) core.append_child(name).text().set(text.c_str());
+    }
+    for (const char* name : {"dcterms:created", "dcterms:modified"}) {
+        pugi::xml_node date = core.append_child(name);
+        date.append_attribute("xsi:type").set_value("dcterms:W3CDTF");
+        date.text().set(now.c_str());
+    }
+    core.append_child("cp:revision").text().set("1");
+    return xmlText(doc);
+}
+
+// The extended properties of a new document: made by this program; of the
+// template's only what is no statistic of its text and no trace of its maker.
+std::string documentExtendedProperties(const std::string& templateApp) {
+    pugi::xml_document old;
+    if (!templateApp.empty()) old.load_buffer(templateApp.data(), templateApp.size());
+    const pugi::xml_node from = old.document_element();
+    pugi::xml_document doc;
+    pugi::xml_node app = doc.append_child("Properties");
+    app.append_attribute("xmlns").set_value(kExtendedNamespace);
+    app.append_child("Application").text().set("Sorvanto");
+    for (const char* name : {"Manager", "Company", "HyperlinkBase"}) {
+        const std::string text = childText(from, name);
+        if (!text.empty()) app.append_child(name).text().set(text.c_str());
+    }
+    return xmlText(doc);
+}
+
+// The time now as the core properties write it: UTC, to the second.
+std::string w3cdtfNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
 }
 
 // A template's main part declared as a document's, so that the copy opens as
@@ -149,27 +242,29 @@ std::string readTemplateFile(const std::string& path, std::size_t limit) {
     // Non-blocking, so that a named pipe given as template cannot hang the export.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        throw AutomationError("Не удалось открыть " + quote(path) + ": " + std::strerror(errno));
+        throw AutomationError(localText("Не удалось открыть ", "cannot open ") + quote(path) +
+                              ": " + std::strerror(errno));
     std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* f) {
         ::close(*f);
         delete f;
     });
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        throw AutomationError(quote(path) + " не является файлом");
+        throw AutomationError(quote(path) + localText(" не является файлом", " is not a file"));
     if (static_cast<std::uintmax_t>(st.st_size) > limit)
-        throw AutomationError(quote(path) + " слишком велик");
+        throw AutomationError(quote(path) + localText(" слишком велик", " is too large"));
     std::string bytes;
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0)
-            throw AutomationError("Не удалось прочесть " + quote(path) + ": " +
-                                  std::strerror(errno));
+            throw AutomationError(localText("Не удалось прочесть ", "cannot read ") + quote(path) +
+                                  ": " + std::strerror(errno));
         if (n == 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > limit) throw AutomationError(quote(path) + " слишком велик");
+        if (bytes.size() > limit)
+            throw AutomationError(quote(path) + localText(" слишком велик", " is too large"));
     }
 }
 
@@ -180,16 +275,34 @@ DocxPackage::DocxPackage(const std::string& path)
     zip_source_t* source = nullptr;
     std::string error;
     ZipArchive archive = openArchive(bytes_, ZIP_RDONLY, source, error);
-    if (!archive) throw AutomationError(quote(path) + " не является документом DOCX: " + error);
-    mainName_ = mainPartName(readOptional(archive.get(), "_rels/.rels"));
+    if (!archive) {
+        throw AutomationError(
+            quote(path) + localText(" не является документом DOCX: ", " is not a DOCX document: ") +
+            error);
+    }
+    const std::string rels = readOptional(archive.get(), "_rels/.rels");
+    mainName_ = mainPartName(rels);
+    coreName_ = packagePartName(rels, "/metadata/core-properties");
+    appName_ = packagePartName(rels, "/extended-properties");
+    // Properties that cannot be read are made anew all the same.
+    try {
+        if (!coreName_.empty()) templateCore_ = readOptional(archive.get(), coreName_.c_str());
+        if (!appName_.empty()) templateApp_ = readOptional(archive.get(), appName_.c_str());
+    } catch (const AutomationError&) {
+    }
     const zip_int64_t index = zip_name_locate(archive.get(), mainName_.c_str(), ZIP_FL_NOCASE);
-    if (index < 0) throw AutomationError("В " + quote(path) + " нет основной части документа");
-    mainXml_ = readEntry(archive.get(), index, "Основная часть документа " + quote(path));
+    if (index < 0) {
+        throw AutomationError(localText("В " + quote(path) + " нет основной части документа",
+                                        quote(path) + " has no main document part"));
+    }
+    mainXml_ = readEntry(archive.get(), index,
+                         localText("Основная часть документа ", "the main part of ") + quote(path));
     contentTypes_ = asDocumentTypes(readOptional(archive.get(), kContentTypesName), mainName_);
 }
 
 void DocxPackage::save(const std::string& path, std::string_view mainXml) const {
-    const std::string failed = "Не удалось сохранить " + quote(path) + ": ";
+    const std::string failed =
+        localText("Не удалось сохранить ", "cannot save ") + quote(path) + ": ";
     zip_source_t* source = nullptr;
     std::string error;
     ZipArchive archive = openArchive(bytes_, 0, source, error);
@@ -209,6 +322,14 @@ void DocxPackage::save(const std::string& path, std::string_view mainXml) const 
     };
     replace(mainName_, mainXml);
     if (!contentTypes_.empty()) replace(kContentTypesName, contentTypes_);
+    // A new document, not the template: its own date, its own maker.
+    const std::string core = documentCoreProperties(templateCore_, w3cdtfNow());
+    const std::string app = documentExtendedProperties(templateApp_);
+    auto present = [&](const std::string& name) {
+        return !name.empty() && zip_name_locate(archive.get(), name.c_str(), ZIP_FL_NOCASE) >= 0;
+    };
+    if (present(coreName_)) replace(coreName_, core);
+    if (present(appName_)) replace(appName_, app);
     if (zip_close(archive.get()) != 0) throw AutomationError(failed + zip_strerror(archive.get()));
     archive.release();
 

@@ -4,6 +4,7 @@
 
 #include "export/docxdocument.h"
 #include "export/docxpackage.h"
+#include "platform/messagelanguage.h"
 
 namespace sorvanto {
 
@@ -19,12 +20,15 @@ DocxWriter::DocxWriter() = default;
 DocxWriter::~DocxWriter() = default;
 
 void DocxWriter::checkRunning() const {
-    if (quit_) throw AutomationError("Редактор документов закрыт");
+    if (quit_)
+        throw AutomationError(
+            localText("Редактор документов закрыт", "the document writer has quit"));
 }
 
 DocxDocument& DocxWriter::document() {
     checkRunning();
-    if (!document_) throw AutomationError("Нет открытого документа");
+    if (!document_)
+        throw AutomationError(localText("Нет открытого документа", "no document is open"));
     return *document_;
 }
 
@@ -84,7 +88,8 @@ void DocxWriter::setFontColor(std::uint32_t bgr) {
 void DocxWriter::setFontSize(int points) {
     DocxDocument& doc = document();
     if (points < kMinFontSize || points > kMaxFontSize) {
-        throw AutomationError("Значение вне допустимого диапазона: размер шрифта " +
+        throw AutomationError(localText("Значение вне допустимого диапазона: размер шрифта ",
+                                        "value out of range: font size ") +
                               std::to_string(points));
     }
     doc.format().setHalfPoints(points * 2);

@@ -72,7 +72,6 @@ ExportOutcome ExportSession::typeCatalogue() {
                          [this] { return connection_.documentClosed(); }});
     try {
         writer.goToBookmark("cd1");
-        writer.trackNumber = 0;
         writer.writeCatalogue();
     } catch (const std::exception& error) {
         // The run stops at the failing call; the buttons stay as they are.

@@ -51,6 +51,8 @@ bool ExportWriter::trackAt(std::size_t i) const {
 
 void ExportWriter::writeCatalogue() {
     exportSeparator = exportSeparatorOf(options());
+    trackNumber = 1;
+    tracksOpen_ = false;
     const std::size_t n = list_.count();
     for (std::size_t i = 0; i < n; ++i) {
         if (!writePosition(i)) return;
@@ -69,26 +71,35 @@ bool ExportWriter::writePosition(std::size_t i) {
     if (album && i + 1 == list_.count()) return false;
 
     const std::string text = exportLineText(line);
-    if (text.empty()) return true;
     const ExportOptions now = options();
-    if (i >= 1 && album && trackAt(i - 1)) {
-        word_.typeText("\r\n");
-        if (now.numbering == NumberingMode::PerAlbum) trackNumber = 0;
-    }
-    if (i == 0 && !album) trackNumber = 1;
-    const ExportLevel level = !album ? kLevelTrack : trackAt(i + 1) ? kLevelAlbum : kLevelFolder;
-    const ExportFont& font = now.fonts[level];
-    writeLine(text, font, album, font.style, now.numbering);
     if (album) {
-        word_.typeText("\r\n");
-        if (trackAt(i + 1)) ++trackNumber;
-    } else if (trackAt(i + 1)) {
-        // A separator that cannot be typed costs the run nothing.
-        try {
-            word_.typeText(exportSeparator);
-            ++trackNumber;
-        } catch (const AutomationError&) {
+        // Every album line ends the tracks before it, even one whose name
+        // types nothing: tracks of different folders never share a paragraph.
+        if (tracksOpen_) {
+            word_.typeText("\r\n");
+            tracksOpen_ = false;
         }
+        if (now.numbering == NumberingMode::PerAlbum) trackNumber = 1;
+        if (text.empty()) return true;
+        const ExportFont& font = now.fonts[trackAt(i + 1) ? kLevelAlbum : kLevelFolder];
+        writeLine(text, font, true, font.style, now.numbering);
+        word_.typeText("\r\n");
+        return true;
+    }
+    if (text.empty()) return true;
+    const ExportFont& font = now.fonts[kLevelTrack];
+    writeLine(text, font, false, font.style, now.numbering);
+    tracksOpen_ = true;
+    if (!trackAt(i + 1)) {
+        ++trackNumber;
+        return true;
+    }
+    // A separator that cannot be typed costs the run nothing; the number is
+    // raised only once it went through.
+    try {
+        word_.typeText(exportSeparator);
+        ++trackNumber;
+    } catch (const AutomationError&) {
     }
     return true;
 }

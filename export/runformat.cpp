@@ -2,6 +2,7 @@
 // The character formatting of text typed next.
 #include "export/runformat.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -24,10 +25,17 @@ void RunFormat::reset(pugi::xml_node source) {
     rPr_ = doc_.append_child(w_.rPr.c_str());
     ++version_;
     if (!source) return;
+    const std::span<const std::string_view> properties = wordml::runPropertyOrder();
     for (pugi::xml_node c = source.first_child(); c; c = c.next_sibling()) {
         bool revision = false;
         for (std::string_view mark : kRevisionMarks) revision = revision || w_.is(c, mark);
-        if (!revision) rPr_.append_copy(c);
+        // What is no run property (a bookmark a template left in there) is
+        // no format either; extensions of other namespaces are kept.
+        const std::string_view local = w_.local(c);
+        const bool property =
+            std::find(properties.begin(), properties.end(), local) != properties.end();
+        if (c.type() != pugi::node_element || revision || (!local.empty() && !property)) continue;
+        rPr_.append_copy(c);
     }
 }
 

@@ -3,15 +3,24 @@
 #include "export/wordconnection.h"
 
 #include "catalogue/textutil.h"
+#include "platform/messagelanguage.h"
 
 namespace sorvanto {
 
 namespace {
 
-const char* const kNotInstalled = "Microsoft Word не установлен";
-const char* const kTooOld = "Требуется WORD 2000/XP или выше";
-const char* const kTemplateNotFound = "файл не найден";
-const char* const kCannotGoOn = "Продолжение работы невозможно ";
+std::string notInstalled() {
+    return localText("Microsoft Word не установлен", "cannot start the document writer");
+}
+std::string tooOld() {
+    return localText("Требуется WORD 2000/XP или выше", "the document writer is too old");
+}
+std::string templateNotFound() {
+    return localText("файл не найден", "cannot use the template");
+}
+std::string cannotGoOn() {
+    return localText("Продолжение работы невозможно ", "cannot go on ");
+}
 
 }  // namespace
 
@@ -29,7 +38,9 @@ WordConnection::WordConnection(WordBackend backend, ExportUi& ui, std::string sa
     : backend_(std::move(backend)), ui_(ui), savePath_(std::move(savePath)) {}
 
 WordApplication& WordConnection::word() {
-    if (!wordApp_) throw AutomationError("Редактор документов не запущен");
+    if (!wordApp_)
+        throw AutomationError(
+            localText("Редактор документов не запущен", "no document writer runs"));
     return *wordApp_;
 }
 
@@ -42,12 +53,12 @@ void WordConnection::startWord() {
         wordApp_->setVisible(true);
     } catch (const std::exception& e) {
         failureDetail_ = e.what();
-        fatalStop(FatalStop::WordUnavailable, kNotInstalled);
+        fatalStop(FatalStop::WordUnavailable, notInstalled());
     }
     if (backend_.lowestMajorVersion <= 0) return;
     // A version text without digits says nothing usable: it fails the test.
     if (leadingVersionNumber(trimmed(wordVersion())) < backend_.lowestMajorVersion)
-        fatalStop(FatalStop::WordUnavailable, kTooOld);
+        fatalStop(FatalStop::WordUnavailable, tooOld());
 }
 
 std::string WordConnection::wordVersion() {
@@ -59,13 +70,13 @@ void WordConnection::newDocument(const std::string& templatePath) {
         word().documentsAdd(templatePath);
     } catch (const std::exception& e) {
         failureDetail_ = e.what();
-        fatalStop(FatalStop::TemplateUnusable, kTemplateNotFound);
+        fatalStop(FatalStop::TemplateUnusable, templateNotFound());
     }
 }
 
 void WordConnection::fatalStop(FatalStop kind, const std::string& message) {
     ui_.showMessage(message);
-    ui_.showMessage(kCannotGoOn + std::to_string(static_cast<int>(kind)) + " " + message);
+    ui_.showMessage(cannotGoOn() + std::to_string(static_cast<int>(kind)) + " " + message);
     throw ExportAbandoned(message);
 }
 

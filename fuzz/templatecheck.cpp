@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -65,6 +66,26 @@ std::multiset<std::string> runTexts(std::string_view xml) {
     return texts;
 }
 
+// How often each id a word processor needs unique occurs: those of
+// annotations (an end marker repeats its start's id, so it is not counted)
+// and of content controls.
+std::map<std::string, int> idCounts(std::string_view xml) {
+    pugi::xml_document doc;
+    std::map<std::string, int> counts;
+    if (!doc.load_buffer(xml.data(), xml.size())) return counts;
+    const wordml::Names w = wordml::Names::of(doc);
+    const std::string id = w.q("id");
+    for (pugi::xml_node n = doc.first_child(); n; n = nextInOrder(n)) {
+        if (n.type() != pugi::node_element) continue;
+        if (const pugi::xml_attribute a = n.attribute(id.c_str());
+            a && !std::string_view(n.name()).ends_with("End"))
+            ++counts[a.value()];
+        if (w.is(n, "id") && w.is(n.parent(), "sdtPr"))
+            ++counts[std::string("sdt ") + n.attribute(w.val.c_str()).value()];
+    }
+    return counts;
+}
+
 // Types as an export run does; false when the template has no "cd1".
 bool typeWorkedExample(WordApplication& word) {
     ExportWriter writer(word, workedExample());
@@ -73,7 +94,6 @@ bool typeWorkedExample(WordApplication& word) {
     } catch (const AutomationError&) {
         return false;
     }
-    writer.trackNumber = 0;
     writer.writeCatalogue();
     try {
         writer.goToBookmark("cd2");
@@ -104,6 +124,15 @@ void checkTemplate(const std::string& path) {
     DocxWriter reopened;
     reopened.documentsAdd(output);
     if (!typed) return;
+    // Splitting paragraphs copies revisions, content controls and the like:
+    // a copy has an id of its own, so no id is repeated more than the
+    // template repeats it.
+    const std::map<std::string, int> before = idCounts(DocxPackage(path).mainPartXml());
+    for (const auto& [id, count] : idCounts(saved.mainPartXml())) {
+        const auto old = before.find(id);
+        require(count <= std::max(old == before.end() ? 0 : old->second, 1),
+                "an id was repeated when the document was split");
+    }
     const std::multiset<std::string> texts = runTexts(saved.mainPartXml());
     for (std::string_view run : kTypedRuns) {
         const auto typed = std::count(std::begin(kTypedRuns), std::end(kTypedRuns), run);

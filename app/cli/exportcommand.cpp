@@ -2,14 +2,23 @@
 // "sorvanto-cli export": the catalogue of a folder as a document.
 #include "cli/exportcommand.h"
 
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 
-#include "catalogue/textutil.h"
+#include "cli/commandlineexportui.h"
+#include "cli/documentoutput.h"
+#include "cli/fontoption.h"
+#include "cli/guisettings.h"
 #include "cli/scancommand.h"
 #include "export/exportsession.h"
-#include "export/streamexportui.h"
 #include "platform/datafiles.h"
+#include "platform/messagelanguage.h"
+#include "platform/scratchfolder.h"
 
 namespace sorvanto::cli {
 
@@ -25,53 +34,82 @@ const char* const kExportHelp =
 const char* const kExportOptionsHelp =
     "  --numbering none|all|album\n"
     "                       no track numbers, one sequence for all tracks, or each\n"
-    "                       album from 1 (default)\n"
-    "  --separator TEXT     the text between tracks, taken as it stands (default \", \")\n"
+    "                       album from 1\n"
+    "  --separator TEXT     the text between tracks, taken as it stands\n"
+    "  --folder-font FONT, --album-font FONT, --track-font FONT\n"
+    "                       the font of folder headings, of album headings or of\n"
+    "                       tracks: a face, then any of a size in points, a colour\n"
+    "                       #RRGGBB and bold, italic, underline, strikeout or plain,\n"
+    "                       each after a comma (\"Arial,12,bold,#1F3A5F\"); what is\n"
+    "                       left out (the face too: \",14\") stays as it was\n"
+    "  --settings FILE      the settings file to take the choices from (default: the\n"
+    "                       one of sorvanto, the window)\n"
     "  --template FILE      the document to start from; it must hold the bookmarks\n"
     "                       cd1 and cd2 (default: title.docx of this program)\n"
     "  --writer docx|libreoffice\n"
     "                       the program's own DOCX writer, or LibreOffice Writer\n"
-    "                       without a window (default: the choice in the settings\n"
-    "                       of sorvanto, else LibreOffice where it is installed)\n"
-    "  -o, --output FILE    the document to write; from LibreOffice its format follows\n"
-    "                       the extension: .doc (Word 97), .docx or .odt\n"
+    "                       without a window\n"
+    "  -o, --output FILE    the document to write, \"-\" for standard output; the DOCX\n"
+    "                       writer writes .docx, LibreOffice the format of the\n"
+    "                       extension: .doc (Word 97), .docx or .odt (.docx for \"-\")\n"
     "  --help               show this help\n"
     "\n"
+    "Fonts, numbering, separator and writer are those chosen in the window of\n"
+    "sorvanto (its settings file, where the separator shows a blank as \"^\"); each\n"
+    "option above sets its own over them. Without settings: each album numbered\n"
+    "from 1, \", \" between tracks, the writer chosen as for \"auto\".\n"
+    "\n"
     "Exit status: 0 on success, 1 for a wrong command line, 2 when FOLDER cannot be\n"
-    "opened or the template or the output cannot be used.\n";
+    "opened or the settings, the template or the output cannot be used.\n";
 
 struct ExportArguments {
     ScanArguments scan;
-    ExportOptions options = defaultExportOptions();
+    // What the command line sets over the choices of the settings.
+    std::optional<NumberingMode> numbering;
+    std::optional<std::string> separator;
+    std::array<FontChange, 3> fonts;  // indexed by ExportLevel
     std::optional<WriterKind> writer;
     std::string templatePath;
     std::string output;
+    std::string settingsPath;
 };
+
+// The level a font option sets, if arg is one.
+std::optional<ExportLevel> fontOptionLevel(const std::string& arg) {
+    if (arg == "--folder-font") return kLevelFolder;
+    if (arg == "--album-font") return kLevelAlbum;
+    if (arg == "--track-font") return kLevelTrack;
+    return std::nullopt;
+}
 
 // Takes the export option at args[i]; false when args[i] is none of them.
 bool takeExportOption(const std::vector<std::string>& args, std::size_t& i, ExportArguments& e,
                       std::string& error) {
     const std::string& arg = args[i];
+    const std::optional<ExportLevel> font = fontOptionLevel(arg);
     if (arg != "--numbering" && arg != "--separator" && arg != "--template" && arg != "-o" &&
-        arg != "--output" && arg != "--writer")
+        arg != "--output" && arg != "--writer" && arg != "--settings" && !font)
         return false;
     if (i + 1 >= args.size()) {
         error = arg + " needs a value";
         return true;
     }
     const std::string& value = args[++i];
-    if (arg == "--numbering") {
+    if (font) {
+        if (!parseFontChange(value, e.fonts[*font], error)) error = arg + ": " + error;
+    } else if (arg == "--numbering") {
         if (value == "none")
-            e.options.numbering = NumberingMode::None;
+            e.numbering = NumberingMode::None;
         else if (value == "all")
-            e.options.numbering = NumberingMode::All;
+            e.numbering = NumberingMode::All;
         else if (value == "album")
-            e.options.numbering = NumberingMode::PerAlbum;
+            e.numbering = NumberingMode::PerAlbum;
         else
             error = "--numbering takes none, all or album, not \"" + value + "\"";
     } else if (arg == "--separator") {
-        e.options.separator = value;
-        e.options.caretMeansBlank = false;
+        e.separator = value;
+    } else if (arg == "--settings") {
+        e.settingsPath = value;
     } else if (arg == "--writer") {
         if (value == "docx")
             e.writer = WriterKind::Docx;
@@ -105,12 +143,37 @@ int parse(const std::vector<std::string>& args, ExportArguments& e, std::ostream
     return -1;
 }
 
-// The formats LibreOffice writes for the command line, by the output's extension.
-bool libreOfficeWrites(const std::string& output) {
-    const std::size_t dot = output.rfind('.');
-    if (dot == std::string::npos || output.find('/', dot) != std::string::npos) return false;
-    const std::string ext = upperAscii(output.substr(dot + 1));
-    return ext == "DOC" || ext == "DOCX" || ext == "ODT";
+// The settings the choices come from: a file named with --settings must be
+// readable; sorvanto's own may be missing (a first start), which gives the
+// defaults.
+bool loadSettings(const std::string& named, const std::string& own, IniFile& settings,
+                  std::ostream& err) {
+    if (named.empty()) {
+        settings = IniFile::load(own);
+        return true;
+    }
+    std::ifstream probe(named, std::ios::binary);
+    const int error = errno;
+    if (!probe || std::filesystem::is_directory(named)) {
+        err << "sorvanto-cli export: cannot read the settings \"" << named
+            << "\": " << std::strerror(probe ? EISDIR : error) << '\n';
+        return false;
+    }
+    settings = IniFile::load(named);
+    return true;
+}
+
+// The choices of the settings with the command line's own set over them.
+ExportOptions chosenOptions(const ExportArguments& e, const IniFile& settings) {
+    ExportOptions options = configuredExportOptions(settings);
+    for (std::size_t level = 0; level < e.fonts.size(); ++level)
+        applyFontChange(e.fonts[level], options.fonts[level]);
+    if (e.numbering) options.numbering = *e.numbering;
+    if (e.separator) {
+        options.separator = *e.separator;
+        options.caretMeansBlank = false;
+    }
+    return options;
 }
 
 // Ends a run that did not finish: the document is closed unsaved and the
@@ -128,34 +191,48 @@ void abandonDocument(ExportSession& session) {
 }  // namespace
 
 int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                  WriterSetting configured) {
+                  const std::string& settingsPath) {
+    const MessageLanguageScope english(MessageLanguage::English);
     ExportArguments e;
     if (const int status = parse(args, e, out, err); status >= 0) return status;
+    IniFile settings;
+    if (!loadSettings(e.settingsPath, settingsPath, settings, err)) return kExitFailure;
+    const WriterSetting configured = configuredWriter(settings);
     const WriterKind writer = e.writer.value_or(chooseWriter(configured));
-    if (writer == WriterKind::LibreOffice && !libreOfficeWrites(e.output)) {
-        err << "sorvanto-cli export: LibreOffice writes .doc, .docx or .odt, not " << e.output
-            << '\n';
+    if (const std::string refusal = outputRefusal(writer, e.output); !refusal.empty()) {
+        err << "sorvanto-cli export: " << refusal << '\n';
         return kExitUsage;
     }
     if (e.templatePath.empty()) e.templatePath = findDataFile("title.docx");
 
     CatalogueList list;
     if (!scanFolder(e.scan, list, err)) return kExitFailure;
-    // No window: the messages go to standard error.
-    StreamExportUi ui(e.options, err, "sorvanto-cli export: ");
+    const ScratchFolder scratch("sorvanto-cli");
+    if (scratch.path().empty()) {
+        err << "sorvanto-cli export: " << scratch.error() << '\n';
+        return kExitFailure;
+    }
+    const std::string made = scratch.path() + "/" + madeDocumentName(e.output);
+    CommandLineExportUi ui(chosenOptions(e, settings));
     ExportSession session(list, ui, writerBackend(writer, WriterDisplay::Headless), e.templatePath,
-                          e.output);
+                          made);
     const ExportOutcome outcome = session.exportCatalogue();
     if (outcome == ExportOutcome::Finished) {
         // A writer that stays open is closed as the user would: the document
         // saved, then the word processor ended.
-        if (session.connection().documentClosed() || session.connection().closeDocument())
-            return kExitOk;
+        if (session.connection().documentClosed() || session.connection().closeDocument()) {
+            std::string error;
+            if (deliverDocument(made, e.output, out, error)) return kExitOk;
+            err << "sorvanto-cli export: " << error << '\n';
+            return kExitFailure;
+        }
     }
     abandonDocument(session);
-    // The messages said what failed; the writer's own words say why.
-    if (outcome == ExportOutcome::Abandoned && !session.failureDetail().empty())
-        err << "sorvanto-cli export: " << session.failureDetail() << '\n';
+    // One line: what failed, and the writer's own words for why.
+    const std::string detail = session.failureDetail().empty()
+                                   ? session.connection().failureDetail()
+                                   : session.failureDetail();
+    err << "sorvanto-cli export: " << ui.failureLine(detail) << '\n';
     return kExitFailure;
 }
 

@@ -2,11 +2,52 @@
 // What the command line takes from the settings of the desktop program.
 #include "cli/guisettings.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/userfolders.h"
-#include "settings/inifile.h"
 #include "settings/settingstable.h"
 
 namespace sorvanto::cli {
+
+namespace {
+
+// The four keys of one export font.
+struct FontKeys {
+    ExportLevel level;
+    SettingKey face, size, colour, style;
+};
+
+constexpr FontKeys kFontKeys[] = {
+    {kLevelFolder, SettingKey::FolderFontFace, SettingKey::FolderFontSize,
+     SettingKey::FolderFontColour, SettingKey::FolderFontStyle},
+    {kLevelAlbum, SettingKey::AlbumFontFace, SettingKey::AlbumFontSize, SettingKey::AlbumFontColour,
+     SettingKey::AlbumFontStyle},
+    {kLevelTrack, SettingKey::TrackFontFace, SettingKey::TrackFontSize, SettingKey::TrackFontColour,
+     SettingKey::TrackFontStyle},
+};
+
+// The window keeps the numbering as three radio buttons, one key each. It
+// starts with "all" on and sets them in the file's order, a button turned on
+// turning the others off; what is on at the end is the choice, none on
+// meaning no numbers.
+NumberingMode configuredNumbering(const SettingsTable& table, const IniFile& settings) {
+    constexpr std::pair<SettingKey, NumberingMode> kButtons[] = {
+        {SettingKey::NumberAll, NumberingMode::All},
+        {SettingKey::NumberNone, NumberingMode::None},
+        {SettingKey::NumberPerAlbum, NumberingMode::PerAlbum},
+    };
+    std::optional<NumberingMode> on = NumberingMode::All;
+    for (const auto& [key, mode] : kButtons) {
+        if (table.readBoolean(settings, key))
+            on = mode;
+        else if (on == mode)
+            on.reset();
+    }
+    return on.value_or(NumberingMode::None);
+}
+
+}  // namespace
 
 // The desktop program's settings file is named after it, whatever runs this.
 std::string guiSettingsPath() {
@@ -14,8 +55,26 @@ std::string guiSettingsPath() {
 }
 
 WriterSetting configuredWriter(const std::string& settingsPath) {
-    return writerSettingFromText(
-        SettingsTable().readText(IniFile::load(settingsPath), SettingKey::Writer));
+    return configuredWriter(IniFile::load(settingsPath));
+}
+
+WriterSetting configuredWriter(const IniFile& settings) {
+    return writerSettingFromText(SettingsTable().readText(settings, SettingKey::Writer));
+}
+
+ExportOptions configuredExportOptions(const IniFile& settings) {
+    const SettingsTable table;
+    ExportOptions options;
+    for (const FontKeys& f : kFontKeys) {
+        options.fonts[f.level] = {table.readText(settings, f.face),
+                                  table.readInteger(settings, f.size),
+                                  static_cast<std::uint32_t>(table.readInteger(settings, f.colour)),
+                                  table.readInteger(settings, f.style)};
+    }
+    options.numbering = configuredNumbering(table, settings);
+    options.separator = table.readText(settings, SettingKey::Separator);
+    options.caretMeansBlank = true;
+    return options;
 }
 
 }  // namespace sorvanto::cli

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     if (command == "scan") return sorvanto::cli::scanCommand(args, std::cout, std::cerr);
     if (command == "export") {
         using namespace sorvanto::cli;
-        return exportCommand(args, std::cout, std::cerr, configuredWriter(guiSettingsPath()));
+        return exportCommand(args, std::cout, std::cerr, guiSettingsPath());
     }
     std::cerr << "sorvanto-cli: unknown command \"" << command << "\"\n" << kUsage;
     return sorvanto::cli::kExitUsage;

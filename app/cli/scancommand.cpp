@@ -33,7 +33,7 @@ const char* const kScanHelp =
 
 const char* const kScanOutputHelp =
     "  --text               print the plain-text form instead: album lines whole, tracks\n"
-    "                       as their name and one blank, every line ended by CR LF\n"
+    "                       as their name and one blank\n"
     "  --null               end every line with a NUL byte instead of a newline, so that\n"
     "                       names holding newlines stay whole\n"
     "  --help               show this help\n"
@@ -67,6 +67,19 @@ void writeLines(std::ostream& out, const CatalogueList& list, char end) {
         }
     }
     out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+}
+
+// The plain text ends its lines with CR LF, as temp.txt does for the text
+// editors it is made for; on the command line a line ends as every other
+// output's: with a newline. A line itself never holds a CR or a newline.
+std::string newlineEnded(const std::string& crLfText) {
+    std::string text;
+    text.reserve(crLfText.size());
+    for (std::size_t i = 0; i < crLfText.size(); ++i) {
+        if (crLfText[i] == '\r' && i + 1 < crLfText.size() && crLfText[i + 1] == '\n') continue;
+        text += crLfText[i];
+    }
+    return text;
 }
 
 }  // namespace
@@ -196,13 +209,17 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     if (const int status = parseScan(args, c, out, err); status >= 0) return status;
     CatalogueList list;
     if (!scanFolder(c.scan, list, err)) return kExitFailure;
+    errno = 0;
     if (c.text) {
-        out << textCopyOf(list);
+        out << newlineEnded(textCopyOf(list));
     } else {
         writeLines(out, list, c.nulEnded ? '\0' : '\n');
     }
     out.flush();
-    return out ? kExitOk : kExitFailure;
+    if (out) return kExitOk;
+    err << "sorvanto-cli scan: cannot write the catalogue: "
+        << (errno ? std::strerror(errno) : "write error") << '\n';
+    return kExitFailure;
 }
 
 }  // namespace sorvanto::cli

@@ -26,6 +26,7 @@
 
 #include "libreoffice/libreofficeprocess.h"
 #include "libreoffice/unotext.h"
+#include "platform/messagelanguage.h"
 
 namespace sorvanto {
 
@@ -92,7 +93,9 @@ UnoOffice::UnoOffice(const LibreOfficeOptions& options) {
     const std::string profile =
         options.profileDir.empty() ? defaultLibreOfficeProfile() : options.profileDir;
     if (!libreOfficeInstalled(programDir))
-        throw AutomationError("LibreOffice Writer не найден в " + programDir);
+        throw AutomationError(
+            localText("LibreOffice Writer не найден в ", "LibreOffice Writer is not found in ") +
+            programDir);
     const Reference<css::uno::XComponentContext> local = localContext(programDir);
     const std::string pipe = uniquePipeName();
     // oosplash is what the soffice script runs: it finds the office beside
@@ -137,7 +140,8 @@ void UnoOffice::connect(const Reference<css::uno::XComponentContext>& local,
         }
         if (!handedOver && !process_->running()) {
             if (process_->exitStatus() != 0) {
-                throw AutomationError("LibreOffice завершился при запуске, код " +
+                throw AutomationError(localText("LibreOffice завершился при запуске, код ",
+                                                "LibreOffice ended as it started, status ") +
                                       std::to_string(process_->exitStatus().value_or(-1)));
             }
             // A clean end at once: an office was already running on this
@@ -146,7 +150,8 @@ void UnoOffice::connect(const Reference<css::uno::XComponentContext>& local,
             deadline = std::min(deadline, std::chrono::steady_clock::now() + kHandOverLimit);
         }
         if (std::chrono::steady_clock::now() >= deadline)
-            throw AutomationError("LibreOffice не ответил за отведённое время");
+            throw AutomationError(localText("LibreOffice не ответил за отведённое время",
+                                            "LibreOffice did not answer in time"));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }

@@ -6,6 +6,7 @@
 
 #include "catalogue/textutil.h"
 #include "export/wordautomation.h"
+#include "platform/messagelanguage.h"
 
 namespace sorvanto {
 
@@ -22,7 +23,7 @@ std::string fromOUString(const OUString& text) {
 OUString fileUrl(const std::string& path) {
     OUString url;
     if (osl::FileBase::getFileURLFromSystemPath(toOUString(path), url) != osl::FileBase::E_None)
-        throw AutomationError("Неверный путь: " + path);
+        throw AutomationError(localText("Неверный путь: ", "not a usable path: ") + path);
     return url;
 }
 

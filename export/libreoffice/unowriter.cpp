@@ -2,9 +2,8 @@
 // LibreOffice Writer driven as the export drives a word processor.
 #include "libreoffice/unowriter.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <ctime>
+#include <system_error>
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontStrikeout.hpp>
@@ -13,6 +12,8 @@
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/document/XDocumentProperties.hpp>
+#include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
@@ -24,11 +25,15 @@
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextViewCursorSupplier.hpp>
+#include <com/sun/star/util/DateTime.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
 #include "catalogue/textutil.h"
 #include "libreoffice/unooffice.h"
 #include "libreoffice/unotext.h"
+#include "platform/atomicfile.h"
+#include "platform/messagelanguage.h"
+#include "platform/scratchfolder.h"
 
 namespace sorvanto {
 
@@ -63,8 +68,25 @@ sal_Int32 unoColour(std::uint32_t bgr) {
     return static_cast<sal_Int32>(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF));
 }
 
-std::string systemError(const std::string& path) {
-    return path + ": " + std::strerror(errno);
+// A document made from the template is a new one: made now, by nobody the
+// template knows, and not described as the template describes itself.
+void startAsNewDocument(const Reference<css::text::XTextDocument>& document) {
+    const Reference<css::document::XDocumentProperties> properties =
+        Reference<css::document::XDocumentPropertiesSupplier>(document, UNO_QUERY_THROW)
+            ->getDocumentProperties();
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    const css::util::DateTime made(
+        0, static_cast<sal_uInt16>(utc.tm_sec), static_cast<sal_uInt16>(utc.tm_min),
+        static_cast<sal_uInt16>(utc.tm_hour), static_cast<sal_uInt16>(utc.tm_mday),
+        static_cast<sal_uInt16>(utc.tm_mon + 1), static_cast<sal_Int16>(utc.tm_year + 1900), true);
+    properties->setCreationDate(made);
+    properties->setModificationDate(made);
+    properties->setDescription(OUString());
+    properties->setAuthor(OUString());
+    properties->setModifiedBy(OUString());
+    properties->setEditingCycles(1);
 }
 
 }  // namespace
@@ -75,7 +97,7 @@ UnoWriter::UnoWriter(const LibreOfficeOptions& options)
 UnoWriter::~UnoWriter() = default;
 
 UnoOffice& UnoWriter::office() {
-    if (!office_) throw AutomationError("LibreOffice закрыт");
+    if (!office_) throw AutomationError(localText("LibreOffice закрыт", "LibreOffice has quit"));
     return *office_;
 }
 
@@ -85,7 +107,8 @@ pid_t UnoWriter::officeProcessGroup() const {
 
 Reference<css::text::XTextViewCursor> UnoWriter::cursor() {
     office();
-    if (!document_.is()) throw AutomationError("Нет открытого документа");
+    if (!document_.is())
+        throw AutomationError(localText("Нет открытого документа", "no document is open"));
     if (!cursor_.is()) {
         guarded([&] {
             const Reference<css::text::XTextViewCursorSupplier> supplier(
@@ -147,12 +170,15 @@ Reference<css::text::XTextDocument> UnoWriter::loadTemplate(UnoOffice& o, const 
         const Reference<css::frame::XComponentLoader> loader(o.desktop(), UNO_QUERY_THROW);
         const Reference<css::lang::XComponent> component =
             loader->loadComponentFromURL(url, "_blank", 0, args);
-        if (!component.is()) throw AutomationError("Не удалось открыть " + templatePath);
+        if (!component.is())
+            throw AutomationError(localText("Не удалось открыть ", "cannot open ") + templatePath);
         Reference<css::text::XTextDocument> text(component, css::uno::UNO_QUERY);
         if (!text.is()) {
             Reference<css::util::XCloseable>(component, UNO_QUERY_THROW)->close(true);
-            throw AutomationError(templatePath + " не текстовый документ");
+            throw AutomationError(templatePath +
+                                  localText(" не текстовый документ", " is not a text document"));
         }
+        startAsNewDocument(text);
         return text;
     });
 }
@@ -171,7 +197,9 @@ void UnoWriter::selectionGoTo(std::string_view bookmarkName) {
             c->gotoRange(mark->getAnchor()->getStart(), false);
             return;
         }
-        throw AutomationError("Закладка «" + std::string(bookmarkName) + "» не существует");
+        throw AutomationError(
+            localText("Закладка «" + std::string(bookmarkName) + "» не существует",
+                      "no bookmark \"" + std::string(bookmarkName) + "\""));
     });
 }
 
@@ -251,7 +279,8 @@ void UnoWriter::setParagraphAlignment(int alignment) {
         ParagraphAdjust::ParagraphAdjust_RIGHT, ParagraphAdjust::ParagraphAdjust_BLOCK,
         ParagraphAdjust::ParagraphAdjust_BLOCK};
     if (alignment < 0 || alignment > 4) {
-        throw AutomationError("Значение вне допустимого диапазона: выравнивание " +
+        throw AutomationError(localText("Значение вне допустимого диапазона: выравнивание ",
+                                        "value out of range: alignment ") +
                               std::to_string(alignment));
     }
     setCursorProperty("ParaAdjust", Any(static_cast<sal_Int16>(kAdjust[alignment])));
@@ -263,27 +292,23 @@ void UnoWriter::setParagraphAlignment(int alignment) {
 
 void UnoWriter::saveAs(const std::string& path) {
     cursor();
-    // Written whole to a name beside it and renamed over it: a failed save
-    // never leaves half a document where the last one was.
-    const std::string partial = path + ".part";
+    // Stored in a folder of our own first, then written where it goes as
+    // every file of the program is: whole or not at all, through a link to
+    // where it leads, onto a device directly, never renamed over one.
+    const ScratchFolder scratch("sorvanto-save");
+    if (scratch.path().empty()) throw AutomationError(scratch.error());
+    const std::string partial = scratch.path() + "/document";
     const OUString url = fileUrl(partial);
     const css::beans::PropertyValue props[] = {
         property("FilterName", Any(OUString::createFromAscii(filterFor(path)))),
         property("Overwrite", Any(true))};
     const css::uno::Sequence<css::beans::PropertyValue> args(props, 2);
-    try {
-        guarded([&] {
-            Reference<css::frame::XStorable>(document_, UNO_QUERY_THROW)->storeToURL(url, args);
-        });
-    } catch (const AutomationError&) {
-        std::remove(partial.c_str());
-        throw;
-    }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        const std::string error = systemError(path);
-        std::remove(partial.c_str());
-        throw AutomationError(error);
-    }
+    guarded([&] {
+        Reference<css::frame::XStorable>(document_, UNO_QUERY_THROW)->storeToURL(url, args);
+    });
+    std::error_code reason;
+    if (!copyFileAtomically(partial, path, reason))
+        throw AutomationError(writeFailureMessage(path, reason));
 }
 
 void UnoWriter::documentsClose() {

@@ -4,6 +4,7 @@
 
 #include "catalogue/textutil.h"
 #include "export/docxwriter.h"
+#include "platform/messagelanguage.h"
 
 #if SORVANTO_HAS_LIBREOFFICE
 #include "libreoffice/libreofficebackend.h"
@@ -65,7 +66,9 @@ WordBackend writerBackend(WriterKind kind, WriterDisplay display) {
     // Starting it fails as a missing word processor does, with its messages.
     WordBackend backend;
     backend.create = []() -> std::unique_ptr<WordApplication> {
-        throw AutomationError("Эта сборка программы не работает с LibreOffice");
+        throw AutomationError(
+            localText("Эта сборка программы не работает с LibreOffice",
+                      "this build of the program does not work with LibreOffice"));
     };
     backend.lowestMajorVersion = 7;
     return backend;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include <pugixml.hpp>
+
 #include "docxfixture.h"
 #include "export/wordautomation.h"
 
@@ -118,6 +122,75 @@ TEST(DocxDocument, HyperlinkSplitKeepsTheLinkOnBothHalves) {
         ++links;
     EXPECT_EQ(links, 2u);
 }
+
+struct ContainerCase {
+    const char* name;
+    std::string body;
+};
+
+void PrintTo(const ContainerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string kIns = "<w:ins w:id=\"7\" w:author=\"A\" w:date=\"2020-01-01T00:00:00Z\">";
+
+const std::vector<ContainerCase> kContainerCases{
+    {"tracked_insertion", "<w:p>" + kIns + run("a") + kCd1 + run("b") + "</w:ins></w:p>"},
+    {"tracked_insertion_in_a_hyperlink", "<w:p><w:hyperlink r:id=\"rId5\">" + kIns + run("a") +
+                                             kCd1 + run("b") + "</w:ins></w:hyperlink></w:p>"},
+    {"smart_tag_in_a_tracked_insertion",
+     "<w:p>" + kIns + "<w:smartTag w:uri=\"urn:x\" w:element=\"place\">" + run("a") + kCd1 +
+         run("b") + "</w:smartTag></w:ins></w:p>"},
+    {"content_control", "<w:p><w:sdt><w:sdtPr><w:id w:val=\"42\"/></w:sdtPr><w:sdtContent>" +
+                            run("a") + kCd1 + run("b") + "</w:sdtContent></w:sdt></w:p>"},
+    {"inserted_paragraph_mark",
+     "<w:p><w:pPr><w:rPr><w:ins w:id=\"7\" w:author=\"A\"/></w:rPr></w:pPr>" + run("a") + kCd1 +
+         "</w:p>"},
+    {"bookmark_left_in_run_properties",
+     "<w:p><w:r><w:rPr><w:i/><w:bookmarkStart w:id=\"9\" w:name=\"note\"/></w:rPr><w:t>a</w:t>"
+     "</w:r>" +
+         kCd1 + "</w:p>"},
+    {"changed_paragraph_properties",
+     "<w:p><w:pPr><w:jc w:val=\"left\"/><w:pPrChange w:id=\"8\" w:author=\"A\"><w:pPr/>"
+     "</w:pPrChange></w:pPr>" +
+         kCd1 + "</w:p>"},
+};
+
+// Every id a word processor requires to be unique: those of annotations
+// (an end marker repeats its start's id) and those of content controls.
+std::vector<std::string> duplicateIds(const std::string& xml) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(xml.c_str()));
+    std::map<std::string, int> seen;
+    for (pugi::xpath_node found : doc.select_nodes("//*[@w:id] | //w:sdtPr/w:id")) {
+        const pugi::xml_node n = found.node();
+        const std::string_view name = n.name();
+        if (name.ends_with("End")) continue;
+        ++seen[name == "w:id" ? "sdt " + std::string(n.attribute("w:val").value())
+                              : std::string(n.attribute("w:id").value())];
+    }
+    std::vector<std::string> twice;
+    for (const auto& [id, count] : seen)
+        if (count > 1) twice.push_back(id);
+    return twice;
+}
+
+class InlineContainer : public testing::TestWithParam<ContainerCase> {};
+
+TEST_P(InlineContainer, SplittingItKeepsEveryIdUnique) {
+    DocxDocument doc(documentXml(GetParam().body));
+    doc.goToBookmark("cd1");
+    doc.typeText("Album\r\n1. a, 2. b\r\nNext\r\n1. c");
+    const std::string xml = doc.xml();
+    EXPECT_EQ(duplicateIds(xml), std::vector<std::string>{}) << xml;
+    const std::vector<std::string> texts = paragraphTexts(xml);
+    ASSERT_GE(texts.size(), 4u) << xml;
+    EXPECT_EQ(texts[1], "1. a, 2. b");
+    EXPECT_EQ(texts[2], "Next");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InlineContainer, testing::ValuesIn(kContainerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DocxDocument, MissingBookmarkAndBrokenPartsFailWithTheirText) {
     DocxDocument doc(documentXml("<w:p>" + kCd1 + "</w:p>"));

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
+
+#include <pugixml.hpp>
 
 #include "catalogue/catalogueline.h"
 #include "docxfixture.h"
@@ -130,6 +133,103 @@ TEST_F(DocxExport, ATemplateIsSavedAsADocument) {
     const std::string out = test::zipEntry(saved, "[Content_Types].xml");
     EXPECT_NE(out.find(document), std::string::npos);
     EXPECT_EQ(out.find("template.main"), std::string::npos);
+}
+
+// The time now as the core properties write it; such texts sort as the times do.
+std::string utcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+pugi::xml_document parsedPart(const std::string& path, const std::string& name) {
+    pugi::xml_document doc;
+    const std::string xml = test::zipEntry(path, name);
+    EXPECT_TRUE(doc.load_string(xml.c_str())) << xml;
+    return doc;
+}
+
+// A template as another word processor left it: its dates, its maker, its
+// description of itself.
+test::ZipEntries templateWithProperties() {
+    test::ZipEntries parts = test::docxEntries("<w:p>" + kCd1 + kCd2 + "</w:p>");
+    std::string& types = parts[0].second;
+    types.insert(types.find("</Types>"),
+                 "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/"
+                 "vnd.openxmlformats-package.core-properties+xml\"/><Override "
+                 "PartName=\"/docProps/app.xml\" ContentType=\"application/"
+                 "vnd.openxmlformats-officedocument.extended-properties+xml\"/>");
+    std::string& rels = parts[1].second;
+    rels.insert(rels.find("</Relationships>"),
+                "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/"
+                "relationships/metadata/core-properties\" Target=\"docProps/core.xml\"/>"
+                "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/"
+                "officeDocument/2006/relationships/extended-properties\" "
+                "Target=\"/docProps/app.xml\"/>");
+    parts.emplace_back(
+        "docProps/core.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<cp:coreProperties "
+        "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><dc:title>Каталог MP3</dc:title>"
+        "<dc:creator>Template Maker</dc:creator><cp:keywords>mp3</cp:keywords>"
+        "<dc:description>Шаблон экспорта</dc:description>"
+        "<cp:lastModifiedBy>Someone</cp:lastModifiedBy><cp:revision>7</cp:revision>"
+        "<dcterms:created xsi:type=\"dcterms:W3CDTF\">2013-12-23T23:15:00Z</dcterms:created>"
+        "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">2013-12-23T23:15:00Z</dcterms:modified>"
+        "</cp:coreProperties>");
+    parts.emplace_back(
+        "docProps/app.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "extended-properties\"><Template>Normal.dotm</Template><TotalTime>12</TotalTime>"
+        "<Pages>1</Pages><Words>0</Words><Application>Microsoft Macintosh Word</Application>"
+        "<Company>Home</Company><AppVersion>14.0000</AppVersion></Properties>");
+    return parts;
+}
+
+TEST_F(DocxExport, TheDocumentHasPropertiesOfItsOwn) {
+    test::writeZip(dir.path() + "/props.docx", templateWithProperties());
+    const std::string before = utcNow();
+    ASSERT_EQ(exportWith(dir.path() + "/props.docx"), ExportOutcome::Finished);
+    const std::string after = utcNow();
+
+    const pugi::xml_document core = parsedPart(saved, "docProps/core.xml");
+    const pugi::xml_node c = core.child("cp:coreProperties");
+    for (const char* date : {"dcterms:created", "dcterms:modified"}) {
+        SCOPED_TRACE(date);
+        const std::string when = c.child_value(date);
+        EXPECT_GE(when, before);
+        EXPECT_LE(when, after);
+        EXPECT_STREQ(c.child(date).attribute("xsi:type").value(), "dcterms:W3CDTF");
+    }
+    EXPECT_STREQ(c.child_value("dc:title"), "Каталог MP3");
+    EXPECT_STREQ(c.child_value("cp:keywords"), "mp3");
+    EXPECT_STREQ(c.child_value("cp:revision"), "1");
+    for (const char* gone : {"dc:description", "dc:creator", "cp:lastModifiedBy"})
+        EXPECT_FALSE(c.child(gone)) << gone;
+
+    const pugi::xml_document app = parsedPart(saved, "docProps/app.xml");
+    const pugi::xml_node a = app.child("Properties");
+    EXPECT_STREQ(a.child_value("Application"), "Sorvanto");
+    EXPECT_STREQ(a.child_value("Company"), "Home");
+    for (const char* gone : {"Template", "TotalTime", "Pages", "AppVersion"})
+        EXPECT_FALSE(a.child(gone)) << gone;
+}
+
+TEST_F(DocxExport, TheShippedTemplateGivesANewDocumentMadeBySorvanto) {
+    const std::string before = utcNow();
+    ASSERT_EQ(exportWith(SORVANTO_TITLE_TEMPLATE), ExportOutcome::Finished);
+    const pugi::xml_document core = parsedPart(saved, "docProps/core.xml");
+    const pugi::xml_node c = core.child("cp:coreProperties");
+    EXPECT_GE(std::string(c.child_value("dcterms:created")), before);
+    EXPECT_FALSE(c.child("dc:description"));
+    const pugi::xml_document app = parsedPart(saved, "docProps/app.xml");
+    EXPECT_STREQ(app.child("Properties").child_value("Application"), "Sorvanto");
 }
 
 struct BadTemplate {

@@ -8,6 +8,8 @@
 
 #include "cli/guisettings.h"
 #include "docxfixture.h"
+#include "export/docxpackage.h"
+#include "export/wordautomation.h"
 #include "tempdir.h"
 
 namespace sorvanto {
@@ -30,7 +32,8 @@ protected:
     }
     // The settings choose the program's own writer: these tests need no office.
     int run(std::vector<std::string> args) {
-        return cli::exportCommand(args, out, err, WriterSetting::Docx);
+        const std::string settings = dir.write("sorvanto.ini", "[sys]\nwriter=docx\n");
+        return cli::exportCommand(args, out, err, settings);
     }
     std::vector<std::string> texts() const {
         return test::paragraphTexts(test::zipEntry(output, "word/document.xml"));
@@ -54,22 +57,28 @@ TEST_F(ExportCommand, NumberingAndALiteralSeparator) {
     EXPECT_EQ(texts().at(6), "3. Song 3");
 }
 
-TEST_F(ExportCommand, ABrokenTemplateIsAnErrorWithStatus2) {
+TEST_F(ExportCommand, ABrokenTemplateIsAnErrorWithStatus2InOneEnglishLine) {
     const std::string broken = dir.write("broken.docx", "not a zip");
     EXPECT_EQ(run({"--template", broken, "-o", output, music}), 2);
-    const std::string messages = err.str();
-    EXPECT_NE(
-        messages.find("sorvanto-cli export: файл не найден\n"
-                      "sorvanto-cli export: Продолжение работы невозможно 2 файл не найден\n"),
-        std::string::npos)
-        << messages;
-    EXPECT_NE(messages.find("не является документом DOCX"), std::string::npos) << messages;
+    EXPECT_EQ(err.str(), "sorvanto-cli export: cannot use the template: \"" + broken +
+                             "\" is not a DOCX document: Not a zip archive\n");
     EXPECT_FALSE(std::filesystem::exists(output));
 
     test::writeZip(dir.path() + "/nocd1.docx", test::docxEntries("<w:p/>"));
     err.str("");
     EXPECT_EQ(run({"--template", dir.path() + "/nocd1.docx", "-o", output, music}), 2);
-    EXPECT_EQ(err.str(), "sorvanto-cli export: Закладка «cd1» не существует\n");
+    EXPECT_EQ(err.str(), "sorvanto-cli export: no bookmark \"cd1\"\n");
+}
+
+// The language is the command's own: the window's texts stay Russian.
+TEST_F(ExportCommand, TheEnglishOfTheCommandLineEndsWithIt) {
+    run({"--template", dir.path() + "/none.docx", "-o", output, music});
+    try {
+        DocxPackage package(dir.path() + "/none.docx");
+        FAIL() << "a missing template was read";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Не удалось открыть «", 0), 0u) << e.what();
+    }
 }
 
 TEST_F(ExportCommand, WrongCommandLinesAndMissingFolders) {
@@ -101,6 +110,45 @@ TEST_F(ExportCommand, AFolderNamedLikeAnOptionAfterTheDoubleDash) {
     EXPECT_EQ(texts().at(3), "1. Song");
     // After "--" nothing is an option: a second argument is a second folder.
     EXPECT_EQ(run({"-o", output, "--", music, "--numbering"}), 1);
+}
+
+struct NumberingCase {
+    std::string keys;  // num, num1 and num2 as the window saved them
+    NumberingMode mode;
+};
+
+void PrintTo(const NumberingCase& c, std::ostream* os) {
+    *os << c.keys;
+}
+
+// The window's three numbering buttons are loaded in the file's order, one
+// turned on turning the others off; the command line reads them as it does.
+TEST(ConfiguredExportOptions, NumberingAsTheWindowReadsItsThreeButtons) {
+    for (const NumberingCase& c :
+         {NumberingCase{"", NumberingMode::PerAlbum},
+          NumberingCase{"num=1\nnum1=0\nnum2=0\n", NumberingMode::All},
+          NumberingCase{"num=0\nnum1=1\nnum2=0\n", NumberingMode::None},
+          NumberingCase{"num=0\nnum1=0\nnum2=1\n", NumberingMode::PerAlbum},
+          NumberingCase{"num=1\nnum1=1\nnum2=0\n", NumberingMode::None},
+          NumberingCase{"num=0\nnum1=0\nnum2=0\n", NumberingMode::None},
+          NumberingCase{"num=1\n", NumberingMode::PerAlbum}}) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        const IniFile file = IniFile::parse("[sys]\n" + c.keys);
+        EXPECT_EQ(cli::configuredExportOptions(file).numbering, c.mode);
+    }
+}
+
+TEST(ConfiguredExportOptions, WithoutSettingsTheWindowsDefaults) {
+    const ExportOptions options = cli::configuredExportOptions(IniFile());
+    const ExportOptions defaults = defaultExportOptions();
+    for (std::size_t level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(options.fonts[level].name, defaults.fonts[level].name);
+        EXPECT_EQ(options.fonts[level].size, defaults.fonts[level].size);
+        EXPECT_EQ(options.fonts[level].colour, defaults.fonts[level].colour);
+        EXPECT_EQ(options.fonts[level].style, defaults.fonts[level].style);
+    }
+    EXPECT_EQ(exportSeparatorOf(options), ", ");
 }
 
 TEST_F(ExportCommand, TheDefaultWriterIsTheOneInTheDesktopProgramsSettings) {

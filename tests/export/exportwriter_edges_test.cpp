@@ -51,7 +51,6 @@ struct WriterRun {
         ExportWriter writer(word, list,
                             {[this] { return options; }, std::move(pump), std::move(closed)});
         writer.goToBookmark("cd1");
-        writer.trackNumber = 0;
         writer.writeCatalogue();
         return transcript(log.calls);
     }
@@ -130,12 +129,34 @@ const std::vector<EdgeCase> kEdgeCases{
      {"", "  some text  ", "\tAlbum", track("x", "/p/x.mp3")},
      kPerAlbum,
      ",^",
-     "@cd1|{Times New Roman}|0. |some text|¶|{Arbat-Bold}|Album|¶|{Times New Roman}|1. |x"},
-    {"an album line of blanks is skipped but still counts as an album line",
-     {"\tA", track("a", "/A/a.mp3"), "\t   ", track("b", "/b.mp3")},
+     "@cd1|{Times New Roman}|1. |some text|¶|{Arbat-Bold}|Album|¶|{Times New Roman}|1. |x"},
+    {"numbering all starts at 1 after lines that type nothing",
+     {"", track("  ", "/p/blank.mp3"), track("a", "/a.mp3"), track("b", "/b.mp3")},
      kAll,
      ",^",
-     "@cd1|{Arbat-Bold}|A|¶|{Times New Roman}|1. |a|{Times New Roman}|1. |b"},
+     "@cd1|{Times New Roman}|1. |a|, |{Times New Roman}|2. |b"},
+    {"numbering per album starts at 1 after an album line of blanks first",
+     {"\t  ", track("a", "/a.mp3"), track("b", "/b.mp3")},
+     kPerAlbum,
+     ",^",
+     "@cd1|{Times New Roman}|1. |a|, |{Times New Roman}|2. |b"},
+    {"an album line of blanks ends the paragraph; numbering all goes on",
+     {"\tA", track("a", "/A/a.mp3"), track("a2", "/A/a2.mp3"), "\t   ", track("b", "/b.mp3")},
+     kAll,
+     ",^",
+     "@cd1|{Arbat-Bold}|A|¶|{Times New Roman}|1. |a|, |{Times New Roman}|2. |a2|¶|"
+     "{Times New Roman}|3. |b"},
+    {"an album line of blanks ends the paragraph; per album starts again",
+     {"\tA", track("a", "/A/a.mp3"), track("a2", "/A/a2.mp3"), "\t   ", track("b", "/b.mp3")},
+     kPerAlbum,
+     ",^",
+     "@cd1|{Arbat-Bold}|A|¶|{Times New Roman}|1. |a|, |{Times New Roman}|2. |a2|¶|"
+     "{Times New Roman}|1. |b"},
+    {"an album line of blanks between two album lines types no empty heading",
+     {"\tA", track("a", "/A/a.mp3"), "\t", "\tB", track("b", "/B/b.mp3")},
+     kNone,
+     ",^",
+     "@cd1|{Arbat-Bold}|A|¶|{Times New Roman}|a|¶|{Arbat-Bold}|B|¶|{Times New Roman}|b"},
 };
 
 class WriterEdge : public testing::TestWithParam<EdgeCase> {};

@@ -4,9 +4,12 @@
 #include "libreoffice/unowriter.h"
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -154,6 +157,66 @@ TEST_F(LiveWriter, BothBackendsGiveTheSameParagraphsFontsAndAlignments) {
     EXPECT_EQ(test::texts(read.at(1)).at(6), "1. Song 3");
 }
 
+// A document made from the template is a new one, whoever writes it.
+TEST_F(LiveWriter, TheSavedDocumentIsNewNotTheTemplate) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char before[32];
+    std::strftime(before, sizeof before, "%Y-%m-%dT%H:%M:%S", &utc);
+    // A template another program made long ago and described.
+    test::ZipEntries parts = test::readZip(SORVANTO_TITLE_TEMPLATE);
+    for (auto& [name, data] : parts) {
+        if (name != "docProps/core.xml") continue;
+        const std::size_t created = data.find("<dcterms:created");
+        ASSERT_NE(created, std::string::npos);
+        const std::size_t date = data.find('>', created) + 1;
+        data.replace(date, data.find('<', date) - date, "2013-12-23T23:15:00Z");
+    }
+    const std::string templatePath = dir.path() + "/old-template.docx";
+    test::writeZip(templatePath, parts);
+    const std::string saved = dir.path() + "/temp.docx";
+    ExportSession s(list, ui, libreOfficeBackend(options), templatePath, saved);
+    ASSERT_EQ(s.exportCatalogue(), ExportOutcome::Finished);
+    s.closeDocument();
+    ASSERT_TRUE(ui.messages().empty()) << testing::PrintToString(ui.messages());
+    const std::string core = test::zipEntry(saved, "docProps/core.xml");
+    const std::size_t at = core.find("<dcterms:created");
+    ASSERT_NE(at, std::string::npos) << core;
+    const std::string created = core.substr(core.find('>', at) + 1, 19);
+    EXPECT_GE(created, std::string(before)) << core;
+    EXPECT_EQ(core.find("Шаблон экспорта"), std::string::npos) << core;
+}
+
+// The document is written as every file of the program: through a link to
+// where it leads, onto a device directly, and a full disk is a failure.
+TEST_F(LiveWriter, SavingFollowsLinksAndNeverReplacesADevice) {
+    dir.mkdir("documents");
+    const std::string kept = dir.write("documents/catalogue.doc", "old");
+    const std::string link = dir.path() + "/temp.doc";
+    std::filesystem::create_symlink("documents/catalogue.doc", link);
+    auto linked = session(link);
+    ASSERT_EQ(linked->exportCatalogue(), ExportOutcome::Finished);
+    linked->closeDocument();
+    ASSERT_TRUE(ui.messages().empty()) << testing::PrintToString(ui.messages());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(isWord97(kept));
+
+    const std::string full = dir.path() + "/full.doc";
+    if (::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) return;  // needs root
+    auto onDevice = session(full);
+    ASSERT_EQ(onDevice->exportCatalogue(), ExportOutcome::Finished);
+    onDevice->closeDocument();
+    const std::vector<std::string> messages = ui.messages();
+    ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+    EXPECT_NE(messages[0].find("No space left on device"), std::string::npos) << messages[0];
+    struct stat st {};
+    EXPECT_EQ(::lstat(full.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    onDevice->connection().word().documentsClose();
+    onDevice->connection().word().quit();
+}
+
 TEST_F(LiveWriter, ClosingWordDuringTheRunStopsItAndSavesWhatWasTyped) {
     int pauses = 0;
     const std::string saved = dir.path() + "/temp.doc";
@@ -272,7 +335,7 @@ TEST_F(LiveWriter, CommandLineWritesTheFormatOfTheOutputsExtension) {
     auto exported = [&](const std::string& name) {
         const std::string path = dir.path() + "/" + name;
         EXPECT_EQ(cli::exportCommand({"--writer", "libreoffice", "-o", path, music}, out, err,
-                                     WriterSetting::Docx),
+                                     dir.path() + "/no-settings.ini"),
                   0)
             << err.str();
         EXPECT_EQ(officesOn(profile), 0);

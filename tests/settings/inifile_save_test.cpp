@@ -74,6 +74,22 @@ TEST(IniSave, ReplacesTheOldFileAndKeepsItsPermissions) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// Settings kept with the other dot files in a folder of their own, linked
+// from where the program looks: saving changes the file, the link stays.
+TEST(IniSave, ALinkedSettingsFileIsWrittenWhereTheLinkLeads) {
+    TempDir dir;
+    const std::string kept = dir.write("dotfiles/sorvanto.ini", "; mine\n[SCR]\nleft=1\n");
+    const std::string link = dir.mkdir("config") + "/sorvanto.ini";
+    std::filesystem::create_symlink("../dotfiles/sorvanto.ini", link);
+    IniFile file = IniFile::load(link);
+    file.writeInteger("SCR", "left", 2);
+    std::string error;
+    ASSERT_TRUE(file.save(link, error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(kept), "; mine\n[SCR]\nleft=2\n");
+    EXPECT_EQ(namesIn(dir.path() + "/dotfiles"), std::vector<std::string>{"sorvanto.ini"});
+}
+
 TEST(IniLoad, MissingOrUnreadableFileIsEmpty) {
     TempDir dir;
     for (const std::string& path : {dir.path() + "/none.ini", dir.mkdir("folder.ini")}) {

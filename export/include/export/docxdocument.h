@@ -54,6 +54,9 @@ private:
     void flush();
     void newParagraph();
     pugi::xml_node splitInlineContainers();
+    long long highestId() const;
+    // Gives every id in copy (the element and all within) a number no other id has.
+    void giveNewIds(pugi::xml_node copy);
 
     pugi::xml_document doc_;
     wordml::Names w_;
@@ -65,6 +68,8 @@ private:
     pugi::xml_node pendingRun_;
     std::string pendingText_;
     unsigned pendingVersion_ = 0;
+    // The next id no element of the document has.
+    long long nextId_ = 1;
 };
 
 }  // namespace sorvanto

@@ -23,7 +23,9 @@ public:
     const std::string& mainPartXml() const { return mainXml_; }
 
     // Writes the package with mainXml as its main part to path, whole or
-    // not at all; throws an AutomationError when it cannot.
+    // not at all; throws an AutomationError when it cannot. The properties
+    // of the package become those of a new document made now by this
+    // program; a template without them gives a document without them.
     void save(const std::string& path, std::string_view mainXml) const;
 
 private:
@@ -32,6 +34,12 @@ private:
     std::string mainXml_;
     // A template's content types, rewritten so that the copy is a document.
     std::string contentTypes_;
+    // The package's core and extended properties parts (empty names when it
+    // has none) and what the template holds in them.
+    std::string coreName_;
+    std::string appName_;
+    std::string templateCore_;
+    std::string templateApp_;
 };
 
 }  // namespace sorvanto

@@ -49,8 +49,8 @@ public:
     void setStrikeThrough(bool on);
     void setUnderline(bool on);
 
-    // The number the next numbered track gets.
-    int trackNumber = 0;
+    // The number the next numbered track gets; every run starts at 1.
+    int trackNumber = 1;
     // The separator of the current run, taken once at its start.
     std::string exportSeparator;
 
@@ -66,6 +66,8 @@ private:
     WordApplication& word_;
     const CatalogueList& list_;
     ExportWriterHooks hooks_;
+    // Whether the paragraph at the insertion point holds tracks typed in this run.
+    bool tracksOpen_ = false;
 };
 
 }  // namespace sorvanto

@@ -17,7 +17,8 @@ public:
     explicit RunFormat(wordml::Names names);
 
     // Starts from the properties of source (a run's or a paragraph mark's),
-    // less the marks of tracked changes; from nothing when source is empty.
+    // less the marks of tracked changes and anything that is no run
+    // property; from nothing when source is empty.
     void reset(pugi::xml_node source);
 
     void setFontName(std::string_view name);

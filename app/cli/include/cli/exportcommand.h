@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "libreoffice/writerchoice.h"
-
 namespace sorvanto::cli {
 
-// configured: the writer chosen in the settings, used when --writer is not given.
+// settingsPath: sorvanto's settings file, whose choices (fonts, numbering,
+// separator, writer) count where the command line gives none and names no
+// other file with --settings. The document goes to out for "-o -"; every
+// message goes to err, in English, one line each.
 int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                  WriterSetting configured);
+                  const std::string& settingsPath);
 
 }  // namespace sorvanto::cli

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "export/exportoptions.h"
 #include "libreoffice/writerchoice.h"
+#include "settings/inifile.h"
 
 namespace sorvanto::cli {
 
@@ -13,5 +15,11 @@ namespace sorvanto::cli {
 std::string guiSettingsPath();
 // The key "writer" of section "sys"; auto when there is no such file or key.
 WriterSetting configuredWriter(const std::string& settingsPath);
+WriterSetting configuredWriter(const IniFile& settings);
+
+// The export choices as the window would take them from settings: its three
+// fonts, its numbering and its separator, in which "^" stands for a blank as
+// the window shows it. Keys the file lacks give the window's defaults.
+ExportOptions configuredExportOptions(const IniFile& settings);
 
 }  // namespace sorvanto::cli
