@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void numberingAndSeparatorOfAFirstStart();
     void changingAFont();
     void aChangedFontIsSavedAtClose();
+    void okInTheFontDialogChangesNoFontAndNoSetting();
     void separatorShowsBlanksAsCarets();
     void numberingAsTheExportReadsIt_data();
     void numberingAsTheExportReadsIt();
@@ -131,6 +135,43 @@ void ExportPageTest::aChangedFontIsSavedAtClose() {
     child<FontSampleButton>(w, "trackFontSample")->click();
     f.close();
     QVERIFY(f.settingsText().find("fon3=9\n") != std::string::npos);
+}
+
+void ExportPageTest::okInTheFontDialogChangesNoFontAndNoSetting() {
+    test::WindowFixture f;
+    f.open();
+    f.close();
+    const std::string firstStart = f.settingsText();
+    f.realFontDialog = true;
+    MainWindow& w = f.open();
+    for (const char* name : {"folderFontSample", "albumFontSample", "trackFontSample"}) {
+        auto* sample = child<FontSampleButton>(w, name);
+        const SampleFont before = sample->sampleFont();
+        const int style = sample->exportStyle();
+        const QString hint = sample->statusTip();
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            pressed = true;
+        });
+        sample->click();
+        QVERIFY2(pressed, name);
+        const SampleFont after = sample->sampleFont();
+        QCOMPARE(after.face, before.face);
+        QCOMPARE(after.size, before.size);
+        QCOMPARE(after.colour, before.colour);
+        QCOMPARE(after.style, before.style);
+        QCOMPARE(sample->exportStyle(), style);
+        QCOMPARE(sample->statusTip(), hint);
+    }
+    f.close();
+    // The fonts' keys and all else in the section of the export.
+    const auto exportSection = [](const std::string& text) {
+        return QString::fromStdString(text.substr(text.find("[sys]")));
+    };
+    QCOMPARE(exportSection(f.settingsText()), exportSection(firstStart));
 }
 
 void ExportPageTest::separatorShowsBlanksAsCarets() {

@@ -48,7 +48,8 @@ MainWindow& WindowFixture::open() {
     // Never a real word processor from a window test.
     options.backend = docxBackend();
     options.services.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
-    options.services.chooseFont = [this](const QFont&, ColourValue) { return chosenFont; };
+    if (!realFontDialog)
+        options.services.chooseFont = [this](const QFont&, ColourValue) { return chosenFont; };
     form_ = std::make_unique<MainWindow>(options);
     return *form_;
 }
