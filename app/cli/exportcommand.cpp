@@ -32,9 +32,10 @@ const char* const kExportOptionsHelp =
     "  --writer docx|libreoffice\n"
     "                       the program's own DOCX writer, or LibreOffice Writer\n"
     "                       without a window (default: the choice in the settings\n"
-    "                       of sorvanto, else LibreOffice where it is installed)\n"
+    "                       of sorvanto; \"auto\" there means docx)\n"
     "  -o, --output FILE    the document to write; from LibreOffice its format follows\n"
-    "                       the extension: .doc (Word 97), .docx or .odt\n"
+    "                       the extension: .doc (Word 97), .docx, .odt or .pdf (the\n"
+    "                       document as Writer prints it)\n"
     "  --help               show this help\n"
     "\n"
     "Exit status: 0 on success, 1 for a wrong command line, 2 when FOLDER cannot be\n"
@@ -110,7 +111,15 @@ bool libreOfficeWrites(const std::string& output) {
     const std::size_t dot = output.rfind('.');
     if (dot == std::string::npos || output.find('/', dot) != std::string::npos) return false;
     const std::string ext = upperAscii(output.substr(dot + 1));
-    return ext == "DOC" || ext == "DOCX" || ext == "ODT";
+    return ext == "DOC" || ext == "DOCX" || ext == "ODT" || ext == "PDF";
+}
+
+// --writer, else the settings' choice. "auto" means the program's own writer
+// here: an office started for one document costs seconds a run, and the
+// window's reason for it, watching the catalogue being typed, is not there.
+WriterKind commandLineWriter(std::optional<WriterKind> given, WriterSetting configured) {
+    if (given) return *given;
+    return configured == WriterSetting::LibreOffice ? WriterKind::LibreOffice : WriterKind::Docx;
 }
 
 // Ends a run that did not finish: the document is closed unsaved and the
@@ -131,9 +140,9 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
                   WriterSetting configured) {
     ExportArguments e;
     if (const int status = parse(args, e, out, err); status >= 0) return status;
-    const WriterKind writer = e.writer.value_or(chooseWriter(configured));
+    const WriterKind writer = commandLineWriter(e.writer, configured);
     if (writer == WriterKind::LibreOffice && !libreOfficeWrites(e.output)) {
-        err << "sorvanto-cli export: LibreOffice writes .doc, .docx or .odt, not " << e.output
+        err << "sorvanto-cli export: LibreOffice writes .doc, .docx, .odt or .pdf, not " << e.output
             << '\n';
         return kExitUsage;
     }

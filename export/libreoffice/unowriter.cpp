@@ -2,6 +2,10 @@
 // LibreOffice Writer driven as the export drives a word processor.
 #include "libreoffice/unowriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +58,8 @@ const char* filterFor(const std::string& path) {
                                 : upperAscii(path.substr(dot + 1));
     if (ext == "DOCX") return "MS Word 2007 XML";
     if (ext == "ODT") return "writer8";
+    // The document as Writer prints it.
+    if (ext == "PDF") return "writer_pdf_Export";
     return "MS Word 97";
 }
 
@@ -63,8 +69,52 @@ sal_Int32 unoColour(std::uint32_t bgr) {
     return static_cast<sal_Int32>(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF));
 }
 
-std::string systemError(const std::string& path) {
-    return path + ": " + std::strerror(errno);
+// Why a file could not be written, in the user's words.
+std::string writeFailure(int error) {
+    switch (error) {
+        case ENOENT:
+            return "нет такой папки";
+        case ENOTDIR:
+            return "в пути к нему есть файл, а не папка";
+        case EISDIR:
+            return "под этим именем лежит папка";
+        case EACCES:
+        case EPERM:
+            return "нет права на запись";
+        case EROFS:
+            return "диск только для чтения";
+        case ENOSPC:
+        case EDQUOT:
+            return "на диске нет места";
+        case ENAMETOOLONG:
+            return "слишком длинное имя";
+        default:
+            return std::strerror(error);
+    }
+}
+
+// The office's own report of a failed save is a code of its internals; trying
+// the same file ourselves tells the reason in words.
+std::string whyNotWritten(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return writeFailure(errno);
+    ::close(fd);
+    return "LibreOffice не смог его записать";
+}
+
+// The same for a template the office could not open.
+std::string whyNotOpened(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) return "нет такого файла";
+        if (error == EACCES || error == EPERM) return "нет права на чтение";
+        return writeFailure(error);
+    }
+    struct stat info {};
+    const bool isFolder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    ::close(fd);
+    return isFolder ? "это папка" : "LibreOffice не смог его прочитать";
 }
 
 }  // namespace
@@ -143,15 +193,23 @@ Reference<css::text::XTextDocument> UnoWriter::loadTemplate(UnoOffice& o, const 
     const css::beans::PropertyValue props[] = {property("AsTemplate", Any(true)),
                                                property("Hidden", Any(headless_ || !visible_))};
     const css::uno::Sequence<css::beans::PropertyValue> args(props, 2);
+    Reference<css::lang::XComponent> component;
+    try {
+        component = guarded([&] {
+            const Reference<css::frame::XComponentLoader> loader(o.desktop(), UNO_QUERY_THROW);
+            return loader->loadComponentFromURL(url, "_blank", 0, args);
+        });
+    } catch (const AutomationError&) {
+    }
+    const std::string absolute = absolutePath(templatePath);
+    if (!component.is())
+        throw AutomationError("Не удалось открыть шаблон " + absolute + ": " +
+                              whyNotOpened(absolute));
     return guarded([&] {
-        const Reference<css::frame::XComponentLoader> loader(o.desktop(), UNO_QUERY_THROW);
-        const Reference<css::lang::XComponent> component =
-            loader->loadComponentFromURL(url, "_blank", 0, args);
-        if (!component.is()) throw AutomationError("Не удалось открыть " + templatePath);
         Reference<css::text::XTextDocument> text(component, css::uno::UNO_QUERY);
         if (!text.is()) {
             Reference<css::util::XCloseable>(component, UNO_QUERY_THROW)->close(true);
-            throw AutomationError(templatePath + " не текстовый документ");
+            throw AutomationError(absolute + " не текстовый документ");
         }
         return text;
     });
@@ -203,6 +261,14 @@ void UnoWriter::typeText(std::string_view utf8) {
 
 void UnoWriter::setFontName(std::string_view name) {
     setCursorProperty("CharFontName", Any(toOUString(name)));
+    // Set by name alone, the font keeps the character set of the one it
+    // replaces: the paragraph style's where the names are the same. The
+    // office's DOCX filter leaves off a run the font that equals its
+    // paragraph style's, character set and all, and writes it on the
+    // paragraph mark only, so a reader that follows the format takes the
+    // text's font from elsewhere. A font that names no character set of its
+    // own is never the style's, and every run names it.
+    setCursorProperty("CharFontCharSet", Any(static_cast<sal_Int16>(RTL_TEXTENCODING_DONTKNOW)));
 }
 
 void UnoWriter::setFontBold(bool on) {
@@ -263,9 +329,10 @@ void UnoWriter::setParagraphAlignment(int alignment) {
 
 void UnoWriter::saveAs(const std::string& path) {
     cursor();
+    const std::string target = absolutePath(path);
     // Written whole to a name beside it and renamed over it: a failed save
     // never leaves half a document where the last one was.
-    const std::string partial = path + ".part";
+    const std::string partial = target + ".part";
     const OUString url = fileUrl(partial);
     const css::beans::PropertyValue props[] = {
         property("FilterName", Any(OUString::createFromAscii(filterFor(path)))),
@@ -276,13 +343,15 @@ void UnoWriter::saveAs(const std::string& path) {
             Reference<css::frame::XStorable>(document_, UNO_QUERY_THROW)->storeToURL(url, args);
         });
     } catch (const AutomationError&) {
+        const std::string reason = whyNotWritten(partial);
         std::remove(partial.c_str());
-        throw;
+        throw AutomationError("Не удалось сохранить документ " + target + ": " + reason);
     }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        const std::string error = systemError(path);
+    if (std::rename(partial.c_str(), target.c_str()) != 0) {
+        const int error = errno;
         std::remove(partial.c_str());
-        throw AutomationError(error);
+        throw AutomationError("Не удалось сохранить документ " + target + ": " +
+                              writeFailure(error));
     }
 }
 

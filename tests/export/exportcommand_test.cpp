@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -101,6 +102,18 @@ TEST_F(ExportCommand, AFolderNamedLikeAnOptionAfterTheDoubleDash) {
     EXPECT_EQ(texts().at(3), "1. Song");
     // After "--" nothing is an option: a second argument is a second folder.
     EXPECT_EQ(run({"-o", output, "--", music, "--numbering"}), 1);
+}
+
+TEST_F(ExportCommand, AutoIsTheProgramsOwnWriterEvenWhereLibreOfficeIsInstalled) {
+    // Were an office started after all, it would live here and not in the user's cache.
+    const std::string cache = dir.path() + "/cache";
+    ASSERT_EQ(::setenv("XDG_CACHE_HOME", cache.c_str(), 1), 0);
+    const int status = cli::exportCommand({"-o", output, music}, out, err, WriterSetting::Auto);
+    ::unsetenv("XDG_CACHE_HOME");
+    ASSERT_EQ(status, 0) << err.str();
+    EXPECT_EQ(test::zipEntry(output, "docProps/app.xml").find("LibreOffice"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(cache));
+    EXPECT_EQ(texts().at(4), "1. Song 1, 2. Song 2");
 }
 
 TEST_F(ExportCommand, TheDefaultWriterIsTheOneInTheDesktopProgramsSettings) {
