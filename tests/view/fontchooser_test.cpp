@@ -84,8 +84,8 @@ void FontChooserTest::okWithoutAChangeGivesTheFontBack_data() {
         << QStringLiteral("DejaVu Sans") << 12 << (Bold | StrikeOut) << ColourValue(0x123456);
     QTest::newRow("installed, regular, with condensed styles")
         << QStringLiteral("DejaVu Serif") << 9 << 0 << ColourValue(0xFF000008);
-    QTest::newRow("installed, italic") << QStringLiteral("DejaVu Serif") << 11 << Italic
-                                       << ColourValue(0xC0DCC0);
+    QTest::newRow("installed, italic")
+        << QStringLiteral("DejaVu Serif") << 11 << Italic << ColourValue(0xC0DCC0);
     QTest::newRow("installed, every style bit")
         << QStringLiteral("Nimbus Sans") << 14 << (Bold | Italic | Underline | StrikeOut)
         << ColourValue(0xF0CAA6);
@@ -98,8 +98,7 @@ void FontChooserTest::okWithoutAChangeGivesTheFontBack() {
     QFETCH(int, size);
     QFETCH(int, style);
     QFETCH(ColourValue, colour);
-    const auto chosen =
-        chooseAndPress(fontOf(face, size, style), colour, QDialogButtonBox::Ok);
+    const auto chosen = chooseAndPress(fontOf(face, size, style), colour, QDialogButtonBox::Ok);
     QVERIFY(chosen);
     QCOMPARE(chosen->first.family(), face);
     QCOMPARE(chosen->first.pointSize(), size);
@@ -111,7 +110,8 @@ void FontChooserTest::theFaceIsPreselectedWithItsStyleAndSize_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("style");
-    QTest::newRow("sans, bold, struck out") << QStringLiteral("DejaVu Sans") << 12 << (Bold | StrikeOut);
+    QTest::newRow("sans, bold, struck out")
+        << QStringLiteral("DejaVu Sans") << 12 << (Bold | StrikeOut);
     QTest::newRow("serif, regular") << QStringLiteral("DejaVu Serif") << 9 << 0;
     QTest::newRow("serif, italic") << QStringLiteral("DejaVu Serif") << 11 << Italic;
     QTest::newRow("serif, bold italic, underlined")
@@ -165,10 +165,9 @@ void FontChooserTest::whatTheUserChangesIsTakenAndTheRestKept() {
 }
 
 void FontChooserTest::cancelGivesNothing() {
-    const auto chosen = chooseAndPress(fontOf(QStringLiteral("DejaVu Sans"), 12, Bold), 0,
-                                       QDialogButtonBox::Cancel, [](QFontDialog& fonts) {
-                                           fonts.setCurrentFont(QFont(QStringLiteral("Nimbus Sans")));
-                                       });
+    const auto chosen = chooseAndPress(
+        fontOf(QStringLiteral("DejaVu Sans"), 12, Bold), 0, QDialogButtonBox::Cancel,
+        [](QFontDialog& fonts) { fonts.setCurrentFont(QFont(QStringLiteral("Nimbus Sans"))); });
     QVERIFY(!chosen);
 }
 
