@@ -43,6 +43,12 @@ MainWindow& WindowFixture::open() {
     options.settingsPath = QString::fromStdString(dir_.path() + "/sorvanto.ini");
     options.services.message = [this](const QString& text) { messages << text; };
     options.services.openUrl = [this](const QUrl& url) { opened << url; };
+    if (!realDocumentOpener) {
+        options.openDocument = [this](const QString& path, std::function<void()> failed) {
+            opened << QUrl::fromLocalFile(path);
+            if (!documentOpens) failed();
+        };
+    }
     options.documentFolder = QString::fromStdString(dir_.path());
     options.templatePath = templatePath;
     // Never a real word processor from a window test.
