@@ -51,8 +51,8 @@ MainWindow& WindowFixture::open() {
     }
     options.documentFolder = QString::fromStdString(dir_.path());
     options.templatePath = templatePath;
-    // Never a real word processor from a window test.
-    options.backend = docxBackend();
+    // No office unless a test asks for one.
+    options.backend = backend ? *backend : docxBackend();
     options.services.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
     if (!realFontDialog)
         options.services.chooseFont = [this](const QFont&, ColourValue) { return chosenFont; };
