@@ -203,13 +203,13 @@ Reference<css::text::XTextDocument> UnoWriter::loadTemplate(UnoOffice& o, const 
     }
     const std::string absolute = absolutePath(templatePath);
     if (!component.is())
-        throw AutomationError("Не удалось открыть шаблон " + absolute + ": " +
-                              whyNotOpened(absolute));
+        throw AutomationError("Не удалось открыть шаблон «" + absolute +
+                              "»: " + whyNotOpened(absolute));
     return guarded([&] {
         Reference<css::text::XTextDocument> text(component, css::uno::UNO_QUERY);
         if (!text.is()) {
             Reference<css::util::XCloseable>(component, UNO_QUERY_THROW)->close(true);
-            throw AutomationError(absolute + " не текстовый документ");
+            throw AutomationError("«" + absolute + "» не текстовый документ");
         }
         return text;
     });
@@ -345,13 +345,12 @@ void UnoWriter::saveAs(const std::string& path) {
     } catch (const AutomationError&) {
         const std::string reason = whyNotWritten(partial);
         std::remove(partial.c_str());
-        throw AutomationError("Не удалось сохранить документ " + target + ": " + reason);
+        throw AutomationError("Не удалось сохранить «" + target + "»: " + reason);
     }
     if (std::rename(partial.c_str(), target.c_str()) != 0) {
         const int error = errno;
         std::remove(partial.c_str());
-        throw AutomationError("Не удалось сохранить документ " + target + ": " +
-                              writeFailure(error));
+        throw AutomationError("Не удалось сохранить «" + target + "»: " + writeFailure(error));
     }
 }
 

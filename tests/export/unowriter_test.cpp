@@ -330,7 +330,7 @@ TEST_F(LiveWriter, CommandLineWritesTheFormatOfTheOutputsExtensionAtARelativePat
     ::unsetenv("XDG_CACHE_HOME");
 }
 
-TEST_F(LiveWriter, RelativePathsReachTheOfficeWholeAndAFailedSaveIsToldInWords) {
+TEST_F(LiveWriter, RelativePathsReachTheOfficeWholeAndItsFailuresAreToldInWords) {
     dir.write("templates/title.docx", test::readFile(SORVANTO_TITLE_TEMPLATE));
     dir.write("not a folder", "x");
     const WorkingDirectory here(dir.path());
@@ -346,11 +346,11 @@ TEST_F(LiveWriter, RelativePathsReachTheOfficeWholeAndAFailedSaveIsToldInWords) 
         std::string message;
     };
     dir.mkdir("a folder");
-    const std::string saving = "Не удалось сохранить документ " + dir.path();
+    const std::string saving = "Не удалось сохранить «" + dir.path();
     for (const Case& c :
          {Case{"not a folder/catalogue.doc",
-               saving + "/not a folder/catalogue.doc: в пути к нему есть файл, а не папка"},
-          Case{"a folder", saving + "/a folder: под этим именем лежит папка"}}) {
+               saving + "/not a folder/catalogue.doc»: в пути к нему есть файл, а не папка"},
+          Case{"a folder", saving + "/a folder»: под этим именем лежит папка"}}) {
         SCOPED_TRACE(c.path);
         try {
             writer.saveAs(c.path);
@@ -360,6 +360,13 @@ TEST_F(LiveWriter, RelativePathsReachTheOfficeWholeAndAFailedSaveIsToldInWords) 
         }
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/a folder.part"));
+    try {
+        writer.documentsAdd("no such template.docx");
+        ADD_FAILURE() << "opened";
+    } catch (const AutomationError& error) {
+        EXPECT_EQ(std::string(error.what()), "Не удалось открыть шаблон «" + dir.path() +
+                                                 "/no such template.docx»: нет такого файла");
+    }
     writer.documentsClose();
     writer.quit();
 }
