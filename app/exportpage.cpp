@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 #include "app/fontsamplebutton.h"
 #include "help/infopanel.h"
@@ -277,7 +280,21 @@ QWidget* ExportPage::buildIdle() {
     QGroupBox* g = group(QStringLiteral(" ? "), this);
     g->setStatusTip(QStringLiteral("Просто так =)"));
     g->setMinimumHeight(18);
+    exportProgress_ = new QProgressBar(g);
+    exportProgress_->setObjectName(QStringLiteral("exportProgress"));
+    exportProgress_->setMaximumHeight(16);
+    // Empty until a run: no text, no busy animation.
+    exportProgress_->setRange(0, 1);
+    exportProgress_->reset();
+    tightLayout<QVBoxLayout>(g)->addWidget(exportProgress_);
     return g;
+}
+
+void ExportPage::showExportProgress(std::size_t done, std::size_t total) {
+    // An empty range would show the busy animation.
+    const int steps = static_cast<int>(std::clamp<std::size_t>(total, 1, INT_MAX));
+    exportProgress_->setRange(0, steps);
+    exportProgress_->setValue(static_cast<int>(std::min<std::size_t>(done, steps)));
 }
 
 QWidget* ExportPage::buildColours() {

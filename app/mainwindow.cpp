@@ -142,8 +142,10 @@ void MainWindow::setupExport() {
     writerKind_ = chooseWriter(writerSetting_);
     WordBackend backend = options_.backend ? *options_.backend : writerBackend(writerKind_);
     if (options_.backend) writerKind_ = WriterKind::Docx;
+    if (!options_.openDocument) options_.openDocument = openDocumentInDesktop;
     export_ = new ExportController(
-        {exportPage_, bannerTimer_, &model_->list(), options_.services, std::move(backend),
+        {exportPage_, bannerTimer_, &model_->list(), options_.services, options_.openDocument,
+         [this](const QString& text) { statusStrip_->setHint(text); }, std::move(backend),
          templatePath, folder + u'/' + QString::fromStdString(savedDocumentName(writerKind_))},
         this);
     connect(export_, &ExportController::runEnded, this, [this] {

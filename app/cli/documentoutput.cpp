@@ -32,16 +32,17 @@ std::string outputRefusal(WriterKind writer, const std::string& output) {
     if (writer == WriterKind::Docx) {
         if (ext.empty() || ext == "DOCX") return {};
         return "the DOCX writer writes .docx documents, not \"" + output +
-               "\" (for .doc and .odt: --writer libreoffice)";
+               "\" (for .doc, .odt and .pdf: --writer libreoffice)";
     }
-    if (ext == "DOC" || ext == "DOCX" || ext == "ODT") return {};
-    return "LibreOffice writes .doc, .docx or .odt, not \"" + output + "\"";
+    if (ext == "DOC" || ext == "DOCX" || ext == "ODT" || ext == "PDF") return {};
+    return "LibreOffice writes .doc, .docx, .odt or .pdf, not \"" + output + "\"";
 }
 
 std::string madeDocumentName(const std::string& output) {
     const std::string ext = output == kStandardOutput ? std::string() : extensionOf(output);
     if (ext == "DOC") return "catalogue.doc";
     if (ext == "ODT") return "catalogue.odt";
+    if (ext == "PDF") return "catalogue.pdf";
     return "catalogue.docx";
 }
 

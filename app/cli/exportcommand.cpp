@@ -48,10 +48,12 @@ const char* const kExportOptionsHelp =
     "                       cd1 and cd2 (default: title.docx of this program)\n"
     "  --writer docx|libreoffice\n"
     "                       the program's own DOCX writer, or LibreOffice Writer\n"
-    "                       without a window\n"
+    "                       without a window (default: the choice in the settings\n"
+    "                       of sorvanto; \"auto\" there means docx)\n"
     "  -o, --output FILE    the document to write, \"-\" for standard output; the DOCX\n"
     "                       writer writes .docx, LibreOffice the format of the\n"
-    "                       extension: .doc (Word 97), .docx or .odt (.docx for \"-\")\n"
+    "                       extension: .doc (Word 97), .docx, .odt or .pdf (the\n"
+    "                       document as Writer prints it); .docx for \"-\"\n"
     "  --help               show this help\n"
     "\n"
     "Fonts, numbering, separator and writer are those chosen in the window of\n"
@@ -176,6 +178,14 @@ ExportOptions chosenOptions(const ExportArguments& e, const IniFile& settings) {
     return options;
 }
 
+// --writer, else the settings' choice. "auto" means the program's own writer
+// here: an office started for one document costs seconds a run, and the
+// window's reason for it, watching the catalogue being typed, is not there.
+WriterKind commandLineWriter(std::optional<WriterKind> given, WriterSetting configured) {
+    if (given) return *given;
+    return configured == WriterSetting::LibreOffice ? WriterKind::LibreOffice : WriterKind::Docx;
+}
+
 // Ends a run that did not finish: the document is closed unsaved and the
 // word processor quits, so that no office is left running without a window.
 void abandonDocument(ExportSession& session) {
@@ -197,8 +207,7 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     if (const int status = parse(args, e, out, err); status >= 0) return status;
     IniFile settings;
     if (!loadSettings(e.settingsPath, settingsPath, settings, err)) return kExitFailure;
-    const WriterSetting configured = configuredWriter(settings);
-    const WriterKind writer = e.writer.value_or(chooseWriter(configured));
+    const WriterKind writer = commandLineWriter(e.writer, configuredWriter(settings));
     if (const std::string refusal = outputRefusal(writer, e.output); !refusal.empty()) {
         err << "sorvanto-cli export: " << refusal << '\n';
         return kExitUsage;

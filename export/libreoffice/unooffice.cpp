@@ -39,6 +39,9 @@ AutomationError automationError(const css::uno::Exception& error) {
     // A bridge that lost its office says so in a line of its own; the first
     // line is the message, the rest is where it was thrown.
     if (const std::size_t end = text.find('\n'); end != std::string::npos) text.resize(end);
+    // The office names the place in its sources that threw: nothing a user can act on.
+    if (const std::size_t where = text.find(" at ./"); where != std::string::npos)
+        text.resize(where);
     if (text.empty()) text = fromOUString(css::uno::Any(error).getValueTypeName());
     return AutomationError(text);
 }

@@ -2,6 +2,12 @@
 // LibreOffice Writer driven as the export drives a word processor.
 #include "libreoffice/unowriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -59,6 +65,8 @@ const char* filterFor(const std::string& path) {
                                 : upperAscii(path.substr(dot + 1));
     if (ext == "DOCX") return "MS Word 2007 XML";
     if (ext == "ODT") return "writer8";
+    // The document as Writer prints it.
+    if (ext == "PDF") return "writer_pdf_Export";
     return "MS Word 97";
 }
 
@@ -87,6 +95,62 @@ void startAsNewDocument(const Reference<css::text::XTextDocument>& document) {
     properties->setAuthor(OUString());
     properties->setModifiedBy(OUString());
     properties->setEditingCycles(1);
+}
+
+// A path inside a message, quoted as the language quotes.
+std::string quoted(const std::string& path) {
+    return localText("«" + path + "»", "\"" + path + "\"");
+}
+
+// Why a file could not be written, in the user's words.
+std::string writeFailure(int error) {
+    if (messageLanguage() == MessageLanguage::English) return std::strerror(error);
+    switch (error) {
+        case ENOENT:
+            return "нет такой папки";
+        case ENOTDIR:
+            return "в пути к нему есть файл, а не папка";
+        case EISDIR:
+            return "под этим именем лежит папка";
+        case EACCES:
+        case EPERM:
+            return "нет права на запись";
+        case EROFS:
+            return "диск только для чтения";
+        case ENOSPC:
+        case EDQUOT:
+            return "на диске нет места";
+        case ENAMETOOLONG:
+            return "слишком длинное имя";
+        default:
+            return std::strerror(error);
+    }
+}
+
+// The office's own report of a failed save is a code of its internals; trying
+// the same file ourselves tells the reason in words.
+std::string whyNotWritten(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return writeFailure(errno);
+    ::close(fd);
+    return localText("LibreOffice не смог его записать", "LibreOffice could not write it");
+}
+
+// The same for a template the office could not open.
+std::string whyNotOpened(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) return localText("нет такого файла", "no such file");
+        if (error == EACCES || error == EPERM)
+            return localText("нет права на чтение", "permission denied");
+        return writeFailure(error);
+    }
+    struct stat info {};
+    const bool isFolder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    ::close(fd);
+    if (isFolder) return localText("это папка", "it is a folder");
+    return localText("LibreOffice не смог его прочитать", "LibreOffice could not read it");
 }
 
 }  // namespace
@@ -166,16 +230,23 @@ Reference<css::text::XTextDocument> UnoWriter::loadTemplate(UnoOffice& o, const 
     const css::beans::PropertyValue props[] = {property("AsTemplate", Any(true)),
                                                property("Hidden", Any(headless_ || !visible_))};
     const css::uno::Sequence<css::beans::PropertyValue> args(props, 2);
+    Reference<css::lang::XComponent> component;
+    try {
+        component = guarded([&] {
+            const Reference<css::frame::XComponentLoader> loader(o.desktop(), UNO_QUERY_THROW);
+            return loader->loadComponentFromURL(url, "_blank", 0, args);
+        });
+    } catch (const AutomationError&) {
+    }
+    const std::string absolute = absolutePath(templatePath);
+    if (!component.is())
+        throw AutomationError(localText("Не удалось открыть шаблон ", "cannot open the template ") +
+                              quoted(absolute) + ": " + whyNotOpened(absolute));
     return guarded([&] {
-        const Reference<css::frame::XComponentLoader> loader(o.desktop(), UNO_QUERY_THROW);
-        const Reference<css::lang::XComponent> component =
-            loader->loadComponentFromURL(url, "_blank", 0, args);
-        if (!component.is())
-            throw AutomationError(localText("Не удалось открыть ", "cannot open ") + templatePath);
         Reference<css::text::XTextDocument> text(component, css::uno::UNO_QUERY);
         if (!text.is()) {
             Reference<css::util::XCloseable>(component, UNO_QUERY_THROW)->close(true);
-            throw AutomationError(templatePath +
+            throw AutomationError(quoted(absolute) +
                                   localText(" не текстовый документ", " is not a text document"));
         }
         startAsNewDocument(text);
@@ -231,6 +302,14 @@ void UnoWriter::typeText(std::string_view utf8) {
 
 void UnoWriter::setFontName(std::string_view name) {
     setCursorProperty("CharFontName", Any(toOUString(name)));
+    // Set by name alone, the font keeps the character set of the one it
+    // replaces: the paragraph style's where the names are the same. The
+    // office's DOCX filter leaves off a run the font that equals its
+    // paragraph style's, character set and all, and writes it on the
+    // paragraph mark only, so a reader that follows the format takes the
+    // text's font from elsewhere. A font that names no character set of its
+    // own is never the style's, and every run names it.
+    setCursorProperty("CharFontCharSet", Any(static_cast<sal_Int16>(RTL_TEXTENCODING_DONTKNOW)));
 }
 
 void UnoWriter::setFontBold(bool on) {
@@ -292,6 +371,7 @@ void UnoWriter::setParagraphAlignment(int alignment) {
 
 void UnoWriter::saveAs(const std::string& path) {
     cursor();
+    const std::string target = absolutePath(path);
     // Stored in a folder of our own first, then written where it goes as
     // every file of the program is: whole or not at all, through a link to
     // where it leads, onto a device directly, never renamed over one.
@@ -303,12 +383,19 @@ void UnoWriter::saveAs(const std::string& path) {
         property("FilterName", Any(OUString::createFromAscii(filterFor(path)))),
         property("Overwrite", Any(true))};
     const css::uno::Sequence<css::beans::PropertyValue> args(props, 2);
-    guarded([&] {
-        Reference<css::frame::XStorable>(document_, UNO_QUERY_THROW)->storeToURL(url, args);
-    });
+    try {
+        guarded([&] {
+            Reference<css::frame::XStorable>(document_, UNO_QUERY_THROW)->storeToURL(url, args);
+        });
+    } catch (const AutomationError&) {
+        // The office's own report is a code of its internals; trying the file
+        // ourselves tells the reason in words.
+        throw AutomationError(localText("Не удалось сохранить ", "cannot save ") + quoted(target) +
+                              ": " + whyNotWritten(partial));
+    }
     std::error_code reason;
-    if (!copyFileAtomically(partial, path, reason))
-        throw AutomationError(writeFailureMessage(path, reason));
+    if (!copyFileAtomically(partial, target, reason))
+        throw AutomationError(writeFailureMessage(target, reason));
 }
 
 void UnoWriter::documentsClose() {

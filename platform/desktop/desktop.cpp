@@ -3,12 +3,55 @@
 #include "desktop/desktop.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+#include <memory>
 
 namespace sorvanto {
 
 void openInDesktop(const QUrl& url) {
     QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+// An opener still running by then has handed the document on: it may stay
+// for as long as the program it started keeps the document open.
+constexpr int kOpenerWatchMs = 10000;
+
+}  // namespace
+
+void openDocumentInDesktop(const QString& path, std::function<void()> failed) {
+    // Not through QDesktopServices: it says nothing when xdg-open finds no
+    // program for the type, and the user would wait for a document that never opens.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        QTimer::singleShot(0, std::move(failed));
+        return;
+    }
+    // Without a parent: the program it starts is the user's, and outlives this window.
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({path});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    auto watched = std::make_shared<bool>(true);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed, watched](int code, QProcess::ExitStatus status) {
+                         if (*watched && (status != QProcess::NormalExit || code != 0)) failed();
+                         *watched = false;
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, failed, watched](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         if (*watched) failed();
+                         *watched = false;
+                         process->deleteLater();
+                     });
+    QTimer::singleShot(kOpenerWatchMs, process, [watched] { *watched = false; });
+    process->start();
 }
 
 QString musicFolder() {

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +20,7 @@
 
 Q_DECLARE_METATYPE(sorvanto::NumberingMode)
 Q_DECLARE_METATYPE(std::optional<sorvanto::NumberingMode>)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace sorvanto {
 
@@ -27,11 +34,16 @@ private Q_SLOTS:
     void numberingAndSeparatorOfAFirstStart();
     void changingAFont();
     void aChangedFontIsSavedAtClose();
+    void okInTheFontDialogChangesNoFontAndNoSetting();
     void separatorShowsBlanksAsCarets();
     void numberingAsTheExportReadsIt_data();
     void numberingAsTheExportReadsIt();
     void separatorAndStyleAsTheExportReadsThem();
     void enterOnTheExportPageExportsAndOpensTheDocument();
+    void theProgressBarFollowsTheLinesTyped();
+    void aDocumentNoProgramOpensIsToldWithItsFullPath_data();
+    void aDocumentNoProgramOpensIsToldWithItsFullPath();
+    void escapeDuringARunSavesTheDocumentAndSaysWhere();
     void aBadTemplateIsReportedAndNothingElseChanges();
 };
 
@@ -133,6 +145,43 @@ void ExportPageTest::aChangedFontIsSavedAtClose() {
     QVERIFY(f.settingsText().find("fon3=9\n") != std::string::npos);
 }
 
+void ExportPageTest::okInTheFontDialogChangesNoFontAndNoSetting() {
+    test::WindowFixture f;
+    f.open();
+    f.close();
+    const std::string firstStart = f.settingsText();
+    f.realFontDialog = true;
+    MainWindow& w = f.open();
+    for (const char* name : {"folderFontSample", "albumFontSample", "trackFontSample"}) {
+        auto* sample = child<FontSampleButton>(w, name);
+        const SampleFont before = sample->sampleFont();
+        const int style = sample->exportStyle();
+        const QString hint = sample->statusTip();
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            pressed = true;
+        });
+        sample->click();
+        QVERIFY2(pressed, name);
+        const SampleFont after = sample->sampleFont();
+        QCOMPARE(after.face, before.face);
+        QCOMPARE(after.size, before.size);
+        QCOMPARE(after.colour, before.colour);
+        QCOMPARE(after.style, before.style);
+        QCOMPARE(sample->exportStyle(), style);
+        QCOMPARE(sample->statusTip(), hint);
+    }
+    f.close();
+    // The fonts' keys and all else in the section of the export.
+    const auto exportSection = [](const std::string& text) {
+        return QString::fromStdString(text.substr(text.find("[sys]")));
+    };
+    QCOMPARE(exportSection(f.settingsText()), exportSection(firstStart));
+}
+
 void ExportPageTest::separatorShowsBlanksAsCarets() {
     ExportPage page{UiServices{}};
     auto* separatorEdit = child<QLineEdit>(page, "separatorEdit");
@@ -196,10 +245,135 @@ void ExportPageTest::enterOnTheExportPageExportsAndOpensTheDocument() {
     QVERIFY(QFileInfo(saved).size() > 0);
     QCOMPARE(f.opened, QList<QUrl>{QUrl::fromLocalFile(saved)});
     QVERIFY(f.messages.isEmpty());
+    QCOMPARE(child<QLabel>(w, "hintPanel")->text(), QStringLiteral("Документ сохранён: ") + saved);
     QVERIFY(!child<QToolButton>(w, "exportButton")->isHidden());
     QVERIFY(child<QToolButton>(w, "closeDocumentButton")->isHidden());
     QVERIFY(child<QTimer>(w, "bannerTimer")->isActive());
     QCOMPARE(w.catalogue()->list().count(), std::size_t(3));
+}
+
+namespace {
+
+// A window over a collection of two folders, five tracks in three albums.
+MainWindow& windowOverACollection(test::WindowFixture& f) {
+    for (const char* file : {"cd/Rock/Album A/01 - One.mp3", "cd/Rock/Album A/02 - Two.mp3",
+                             "cd/Rock/Album B/01 - Three.mp3", "cd/Jazz/Album C/01 - Four.mp3",
+                             "cd/Jazz/Album C/02 - Five.mp3"})
+        f.dir().write(file, "x");
+    f.writeSettings("[sys]\npath=" + f.dir().path() + "/cd\n");
+    MainWindow& w = f.open();
+    w.show();
+    w.rescan();
+    child<QTabWidget>(w, "pages")->setCurrentIndex(1);
+    return w;
+}
+
+// Sets PATH while it lives.
+class SearchPath {
+public:
+    explicit SearchPath(const QByteArray& path) : old_(qgetenv("PATH")) { qputenv("PATH", path); }
+    ~SearchPath() { qputenv("PATH", old_); }
+    SearchPath(const SearchPath&) = delete;
+    SearchPath& operator=(const SearchPath&) = delete;
+
+private:
+    QByteArray old_;
+};
+
+}  // namespace
+
+void ExportPageTest::theProgressBarFollowsTheLinesTyped() {
+    test::WindowFixture f;
+    MainWindow& w = windowOverACollection(f);
+    const int lines = static_cast<int>(w.catalogue()->list().count());
+    auto* progress = child<QProgressBar>(w, "exportProgress");
+    QCOMPARE(progress->text(), QString());  // nothing shown before a run
+    QSignalSpy moves(progress, &QProgressBar::valueChanged);
+    QTest::keyClick(child<QLineEdit>(w, "separatorEdit"), Qt::Key_Return);
+    QList<int> seen;
+    for (const QList<QVariant>& move : moves) seen << move.at(0).toInt();
+    // One step a line, from none to all.
+    QList<int> everyLine;
+    for (int i = 0; i <= lines; ++i) everyLine << i;
+    QCOMPARE(seen, everyLine);
+    QCOMPARE(progress->maximum(), lines);
+
+    // The next run starts from none again.
+    moves.clear();
+    QTest::keyClick(child<QLineEdit>(w, "separatorEdit"), Qt::Key_Return);
+    QCOMPARE(moves.size(), lines + 1);
+    QCOMPARE(moves.first().at(0).toInt(), 0);
+    QCOMPARE(progress->value(), lines);
+}
+
+void ExportPageTest::aDocumentNoProgramOpensIsToldWithItsFullPath_data() {
+    // What stands in PATH as xdg-open: nothing, or a script that notes what it
+    // was given and ends with the status the real one gives.
+    QTest::addColumn<std::optional<int>>("openerStatus");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("no xdg-open") << std::optional<int>() << true;
+    QTest::newRow("no program for the type") << std::optional(3) << true;
+    QTest::newRow("the action failed") << std::optional(4) << true;
+    QTest::newRow("a program takes it") << std::optional(0) << false;
+}
+
+void ExportPageTest::aDocumentNoProgramOpensIsToldWithItsFullPath() {
+    QFETCH(std::optional<int>, openerStatus);
+    QFETCH(bool, told);
+    test::WindowFixture f;
+    f.realDocumentOpener = true;
+    const QString bin = QString::fromStdString(f.dir().mkdir("bin"));
+    const QString given = bin + QStringLiteral("/given");
+    if (openerStatus) {
+        // Written beside and renamed, so that the test never reads half of it.
+        const std::string note = given.toStdString();
+        const std::string script = "#!/bin/sh\nprintf %s \"$1\" > \"" + note + ".part\"\n" +
+                                   "/bin/mv \"" + note + ".part\" \"" + note + "\"\nexit " +
+                                   std::to_string(*openerStatus) + "\n";
+        f.dir().write("bin/xdg-open", script);
+        QFile::setPermissions(bin + QStringLiteral("/xdg-open"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const SearchPath onlyBin(QFile::encodeName(bin));
+    MainWindow& w = windowOverACollection(f);
+    QTest::keyClick(child<QLineEdit>(w, "separatorEdit"), Qt::Key_Return);
+    const QString saved = QString::fromStdString(f.dir().path() + "/temp.docx");
+    QVERIFY(QFileInfo(saved).size() > 0);
+    QCOMPARE(child<QLabel>(w, "hintPanel")->text(), QStringLiteral("Документ сохранён: ") + saved);
+    if (openerStatus) {
+        QTRY_VERIFY(QFileInfo::exists(given));
+        QFile note(given);
+        QVERIFY(note.open(QIODevice::ReadOnly));
+        QCOMPARE(QFile::decodeName(note.readAll()), saved);
+    }
+    const QStringList expected{QStringLiteral("Документ сохранён: ") + saved +
+                               QStringLiteral("\n\nНе нашлось программы, которая его откроет.")};
+    if (told) {
+        QTRY_COMPARE(f.messages, expected);
+    } else {
+        // The opener has ended: its answer has had its chance to arrive.
+        QTest::qWait(300);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(u'|')));
+    }
+}
+
+void ExportPageTest::escapeDuringARunSavesTheDocumentAndSaysWhere() {
+    test::WindowFixture f;
+    MainWindow& w = windowOverACollection(f);
+    auto* progress = child<QProgressBar>(w, "exportProgress");
+    // Pressed in the pause before the second line.
+    QObject::connect(progress, &QProgressBar::valueChanged, &w, [&w](int typed) {
+        if (typed == 2) QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    QTest::keyClick(child<QLineEdit>(w, "separatorEdit"), Qt::Key_Return);
+    const QString saved = QString::fromStdString(f.dir().path() + "/temp.docx");
+    QVERIFY(QFileInfo(saved).size() > 0);
+    QCOMPARE(child<QLabel>(w, "hintPanel")->text(), QStringLiteral("Документ сохранён: ") + saved);
+    // Stopped by the user: saved, not opened, nothing to answer.
+    QVERIFY(f.opened.isEmpty());
+    QVERIFY(f.messages.isEmpty());
+    QVERIFY(child<QToolButton>(w, "closeDocumentButton")->isHidden());
+    QCOMPARE(progress->value(), 2);
 }
 
 void ExportPageTest::aBadTemplateIsReportedAndNothingElseChanges() {

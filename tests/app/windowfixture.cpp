@@ -43,12 +43,19 @@ MainWindow& WindowFixture::open() {
     options.settingsPath = QString::fromStdString(dir_.path() + "/sorvanto.ini");
     options.services.message = [this](const QString& text) { messages << text; };
     options.services.openUrl = [this](const QUrl& url) { opened << url; };
+    if (!realDocumentOpener) {
+        options.openDocument = [this](const QString& path, std::function<void()> failed) {
+            opened << QUrl::fromLocalFile(path);
+            if (!documentOpens) failed();
+        };
+    }
     options.documentFolder = QString::fromStdString(dir_.path());
     options.templatePath = templatePath;
-    // Never a real word processor from a window test.
-    options.backend = docxBackend();
+    // No office unless a test asks for one.
+    options.backend = backend ? *backend : docxBackend();
     options.services.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
-    options.services.chooseFont = [this](const QFont&, ColourValue) { return chosenFont; };
+    if (!realFontDialog)
+        options.services.chooseFont = [this](const QFont&, ColourValue) { return chosenFont; };
     form_ = std::make_unique<MainWindow>(options);
     return *form_;
 }

@@ -46,8 +46,12 @@ public:
     QStringList messages;
     QString chosenFolder;  // what the folder chooser answers; empty = cancel
     std::optional<std::pair<QFont, ColourValue>> chosenFont;  // what the font dialog answers
-    QList<QUrl> opened;                                       // what was handed to the desktop
-    QString templatePath;                                     // empty: the shipped template
+    bool realFontDialog = false;         // the program's own font dialog instead of chosenFont
+    QList<QUrl> opened;                  // what was handed to the desktop
+    bool documentOpens = true;           // whether the desktop takes a saved document
+    bool realDocumentOpener = false;     // the desktop's own opener instead of opened
+    QString templatePath;                // empty: the shipped template
+    std::optional<WordBackend> backend;  // empty: the program's own DOCX writer
 
 private:
     TempDir dir_;

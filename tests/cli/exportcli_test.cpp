@@ -246,15 +246,15 @@ void PrintTo(const OutputCase& c, std::ostream* os) {
 
 const std::vector<OutputCase> kOutputCases{
     {"docx_writer_refuses_odt", "docx", "x.odt", 1,
-     "sorvanto-cli export: the DOCX writer writes .docx documents, not \"@/x.odt\" (for .doc "
-     "and .odt: --writer libreoffice)"},
+     "sorvanto-cli export: the DOCX writer writes .docx documents, not \"@/x.odt\" (for .doc"
+     ", .odt and .pdf: --writer libreoffice)"},
     {"docx_writer_refuses_doc", "docx", "x.doc", 1,
-     "sorvanto-cli export: the DOCX writer writes .docx documents, not \"@/x.doc\" (for .doc "
-     "and .odt: --writer libreoffice)"},
+     "sorvanto-cli export: the DOCX writer writes .docx documents, not \"@/x.doc\" (for .doc"
+     ", .odt and .pdf: --writer libreoffice)"},
     {"docx_writer_writes_docx_in_any_case", "docx", "X.DocX", 0, ""},
     {"docx_writer_writes_a_name_without_extension", "docx", "catalogue", 0, ""},
     {"libreoffice_refuses_txt", "libreoffice", "x.txt", 1,
-     "sorvanto-cli export: LibreOffice writes .doc, .docx or .odt, not \"@/x.txt\""},
+     "sorvanto-cli export: LibreOffice writes .doc, .docx, .odt or .pdf, not \"@/x.txt\""},
 };
 
 class CliOutput : public CliCopy, public testing::WithParamInterface<OutputCase> {};

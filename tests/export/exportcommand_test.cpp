@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -149,6 +150,19 @@ TEST(ConfiguredExportOptions, WithoutSettingsTheWindowsDefaults) {
         EXPECT_EQ(options.fonts[level].style, defaults.fonts[level].style);
     }
     EXPECT_EQ(exportSeparatorOf(options), ", ");
+}
+
+TEST_F(ExportCommand, AutoIsTheProgramsOwnWriterEvenWhereLibreOfficeIsInstalled) {
+    // Were an office started after all, it would live here and not in the user's cache.
+    const std::string cache = dir.path() + "/cache";
+    ASSERT_EQ(::setenv("XDG_CACHE_HOME", cache.c_str(), 1), 0);
+    const std::string settings = dir.write("sorvanto.ini", "[sys]\nwriter=auto\n");
+    const int status = cli::exportCommand({"-o", output, music}, out, err, settings);
+    ::unsetenv("XDG_CACHE_HOME");
+    ASSERT_EQ(status, 0) << err.str();
+    EXPECT_EQ(test::zipEntry(output, "docProps/app.xml").find("LibreOffice"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(cache));
+    EXPECT_EQ(texts().at(4), "1. Song 1, 2. Song 2");
 }
 
 TEST_F(ExportCommand, TheDefaultWriterIsTheOneInTheDesktopProgramsSettings) {

@@ -61,6 +61,20 @@ int officesOn(const std::string& profile) {
     return count;
 }
 
+// Makes a folder the working directory while it lives.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& path) : old_(std::filesystem::current_path()) {
+        std::filesystem::current_path(path);
+    }
+    ~WorkingDirectory() { std::filesystem::current_path(old_); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    std::filesystem::path old_;
+};
+
 bool isWord97(const std::string& path) {
     return test::readFile(path).starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
 }
@@ -322,35 +336,102 @@ TEST_F(LiveWriter, NoOfficeOrNoTemplateGiveTheConnectionsTwoMessagesAndNoOfficeS
     }
 }
 
-TEST_F(LiveWriter, CommandLineWritesTheFormatOfTheOutputsExtension) {
-    const std::string music = dir.path() + "/music";
+TEST_F(LiveWriter, CommandLineWritesTheFormatOfTheOutputsExtensionAtARelativePath) {
     dir.write("music/Rock/Album A/Song 1.mp3", "x");
-    dir.write("music/Rock/Album B/Song 2.mp3", "x");
+    dir.write("music/Rock/Album A/Song 2.mp3", "x");
+    dir.write("music/Rock/Album B/Song 3.mp3", "x");
     // The command line's office lives in the user's cache.
     const std::string cache = dir.path() + "/cache";
     ASSERT_EQ(::setenv("XDG_CACHE_HOME", cache.c_str(), 1), 0);
     profile = cache + "/sorvanto-lo-profile";
+    // Every path as a user types it, relative to where the command runs.
+    const WorkingDirectory here(dir.path());
     std::ostringstream out;
     std::ostringstream err;
     auto exported = [&](const std::string& name) {
-        const std::string path = dir.path() + "/" + name;
-        EXPECT_EQ(cli::exportCommand({"--writer", "libreoffice", "-o", path, music}, out, err,
+        EXPECT_EQ(cli::exportCommand({"--writer", "libreoffice", "-o", name, "music"}, out, err,
                                      dir.path() + "/no-settings.ini"),
                   0)
             << err.str();
         EXPECT_EQ(officesOn(profile), 0);
-        return path;
+        return dir.path() + "/" + name;
     };
     // Word 97 comes from the same save as "temp.doc" above.
     const std::string odt = exported("catalogue.odt");
     EXPECT_EQ(test::zipEntry(odt, "mimetype"), "application/vnd.oasis.opendocument.text");
-    const std::string docx = exported("catalogue.DOCX");
-    EXPECT_EQ(
-        test::paragraphTexts(test::zipEntry(docx, "word/document.xml")),
-        (std::vector<std::string>{"Каталог MP3", "альбомы и треки", "Rock", "Album A", "1. Song 1",
-                                  "Album B", "1. Song 2", "", "Tеперь можно редактировать", ""}));
+    const std::string pdf = test::readFile(exported("catalogue.pdf"));
+    EXPECT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 40);
+    EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos);
+
+    const std::string xml = test::zipEntry(exported("catalogue.DOCX"), "word/document.xml");
+    EXPECT_EQ(test::paragraphTexts(xml),
+              (std::vector<std::string>{"Каталог MP3", "альбомы и треки", "Rock", "Album A",
+                                        "1. Song 1, 2. Song 2", "Album B", "1. Song 3", "",
+                                        "Tеперь можно редактировать", ""}));
+    // Each run carries its own font, as a word processor that follows the
+    // format reads it: not only the paragraph mark.
+    const auto formatOf = [](std::string text, std::string font, std::string size,
+                             std::string colour, std::string styles) {
+        return test::RunInfo{std::move(text), std::move(font), std::move(size), std::move(colour),
+                             std::move(styles)};
+    };
+    const std::vector<test::RunInfo> catalogue{
+        formatOf("Rock", "Century Gothic", "20", "FF0000", "bu"),
+        formatOf("Album A", "Arbat-Bold", "16", "0000FF", "bi"),
+        formatOf("1. ", "Times New Roman", "16", "000000", "b"),
+        formatOf("Song 1, ", "Times New Roman", "16", "000000", ""),
+        formatOf("2. ", "Times New Roman", "16", "000000", "b"),
+        formatOf("Song 2", "Times New Roman", "16", "000000", ""),
+        formatOf("Album B", "Arbat-Bold", "16", "0000FF", "bi"),
+        formatOf("1. ", "Times New Roman", "16", "000000", "b"),
+        formatOf("Song 3", "Times New Roman", "16", "000000", "")};
+    std::vector<test::RunInfo> typed;
+    for (const test::RunInfo& r : test::runsOf(xml))
+        if (!r.font.empty()) typed.push_back(r);
+    EXPECT_EQ(typed, catalogue);
     EXPECT_EQ(err.str(), "");
     ::unsetenv("XDG_CACHE_HOME");
+}
+
+TEST_F(LiveWriter, RelativePathsReachTheOfficeWholeAndItsFailuresAreToldInWords) {
+    dir.write("templates/title.docx", test::readFile(SORVANTO_TITLE_TEMPLATE));
+    dir.write("not a folder", "x");
+    const WorkingDirectory here(dir.path());
+    UnoWriter writer(options);
+    writer.documentsAdd("templates/title.docx");
+    writer.selectionGoTo("cd1");
+    writer.typeText("typed");
+    writer.saveAs("saved here.doc");
+    EXPECT_TRUE(isWord97(dir.path() + "/saved here.doc"));
+
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    dir.mkdir("a folder");
+    // Told as every file the program writes is told, whoever made its contents.
+    const std::string writing = "Не удалось записать файл \"" + dir.path();
+    for (const Case& c : {Case{"not a folder/catalogue.doc",
+                               writing + "/not a folder/catalogue.doc\": Not a directory"},
+                          Case{"a folder", writing + "/a folder\": Is a directory"}}) {
+        SCOPED_TRACE(c.path);
+        try {
+            writer.saveAs(c.path);
+            ADD_FAILURE() << "saved";
+        } catch (const AutomationError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/a folder.part"));
+    try {
+        writer.documentsAdd("no such template.docx");
+        ADD_FAILURE() << "opened";
+    } catch (const AutomationError& error) {
+        EXPECT_EQ(std::string(error.what()), "Не удалось открыть шаблон «" + dir.path() +
+                                                 "/no such template.docx»: нет такого файла");
+    }
+    writer.documentsClose();
+    writer.quit();
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of an export run: "Экспорт в Word" and "Закрыть Word" on
-// the export page, the banner resting while a run types, the messages.
+// the export page, the banner resting while a run types, the progress, the
+// messages, and where the document was saved.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <memory>
 
+#include "app/documentopener.h"
 #include "catalogue/cataloguelist.h"
 #include "export/exportsession.h"
 #include "export/exportui.h"
@@ -25,7 +27,10 @@ public:
         ExportPage* page;     // the choices and the two commands
         QTimer* bannerTimer;  // rests while a run types
         const CatalogueList* list;
-        UiServices services;  // messages, and the desktop that opens a saved document
+        UiServices services;          // messages
+        DocumentOpener openDocument;  // the desktop that opens a saved document
+        // Shows a line in the status bar: where a document was saved.
+        std::function<void(const QString&)> showStatus;
         WordBackend backend;
         QString templatePath;
         QString savePath;
@@ -53,11 +58,20 @@ Q_SIGNALS:
     void runEnded();
 
 private:
+    // The saved document's full path, in the status bar; path as the session has it.
+    QString announceSaved(const std::string& path);
+
     ExportPage* page_;
     QTimer* bannerTimer_;
+    const CatalogueList* list_;
     UiServices services_;
+    DocumentOpener openDocument_;
+    std::function<void(const QString&)> showStatus_;
     std::unique_ptr<ExportSession> session_;
     QElapsedTimer sincePump_;
+    // The progress of a run: a pause comes before each line typed.
+    std::size_t linesToType_ = 0;
+    std::size_t linesTyped_ = 0;
 };
 
 }  // namespace sorvanto

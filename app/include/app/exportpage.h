@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QRadioButton;
 class QSlider;
 class QTabWidget;
@@ -67,6 +68,9 @@ public:
     // The fonts, style bits, numbering and separator as the controls hold them now.
     ExportOptions exportOptions() const;
 
+    // The bar of the export's progress: done of total lines typed.
+    void showExportProgress(std::size_t done, std::size_t total);
+
     bool exportVisible() const;
     void setExportVisible(bool visible);
     bool closeVisible() const;
@@ -109,6 +113,7 @@ private:
     QLineEdit* separatorEdit_;
     QToolButton* exportButton_;
     QToolButton* closeDocumentButton_;
+    QProgressBar* exportProgress_;
     QGroupBox* listColoursBox_;
     std::array<ColourSwatch*, 4> swatches_;  // by ColourSlot
     ColourBox* colourPicker_;

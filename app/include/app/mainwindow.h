@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/documentopener.h"
 #include "app/keyrules.h"
 #include "catalogue/tracknaming.h"
 #include "libreoffice/writerchoice.h"
@@ -35,7 +36,8 @@ struct StartupOptions {
         templatePath;  // the export's template; empty: "title.docx" where the program's files are
     // The document writer to use whatever the settings say (tests: the DOCX writer).
     std::optional<WordBackend> backend;
-    UiServices services;  // empty members are filled with the desktop's own
+    UiServices services;          // empty members are filled with the desktop's own
+    DocumentOpener openDocument;  // empty: the desktop's own (xdg-open)
 };
 
 class MainWindow : public QMainWindow {

@@ -34,8 +34,9 @@ public:
     // exportCatalogue: one export run; a request while one runs is ignored.
     ExportOutcome exportCatalogue();
     // closeDocument: saves, closes and quits the word processor; may run from
-    // inside a run's pause, which then stops at its next line.
-    void closeDocument() { connection_.closeDocument(); }
+    // inside a run's pause, which then stops at its next line. Whether the
+    // document was saved.
+    bool closeDocument() { return connection_.closeDocument(); }
 
     bool running() const { return running_; }
     WordConnection& connection() { return connection_; }

@@ -20,6 +20,7 @@ class FontChooser : public QDialog {
 public:
     FontChooser(const QFont& font, ColourValue colour, QWidget* parent = nullptr);
 
+    // The font as given, with what the user changed in the dialog.
     QFont selectedFont() const;
     ColourValue selectedColour() const;
 
@@ -27,6 +28,8 @@ public:
                                                                ColourValue colour);
 
 private:
+    QFont start_;  // the font as the caller has it
+    QFont shown_;  // what the dialog preselected for it
     QFontDialog* fonts_;
     ColourBox* colours_;
 };
