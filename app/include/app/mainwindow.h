@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "app/keyrules.h"
 #include "catalogue/tracknaming.h"
@@ -61,6 +62,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // What waits for a scan or an export to end before the window closes.
@@ -74,7 +76,9 @@ private:
     void registerFont();
     void unregisterFont();
     void finishClose();
-    void scan(const QString& path);
+    void scan(const std::string& path);
+    // Brings the window wholly onto the screen it overlaps most.
+    void placeOnScreen();
     void applyOpacity(int value);
 
     StartupOptions options_;
@@ -92,6 +96,8 @@ private:
     FolderScan* activeScan_ = nullptr;
     PendingClose pendingClose_ = PendingClose::None;
     bool fontAdded_ = false;
+    // The settings file was there but not read: it is left as it is at close.
+    bool settingsRefused_ = false;
     WriterSetting writerSetting_ = WriterSetting::Auto;
     WriterKind writerKind_ = WriterKind::Docx;
     int fontId_ = -1;

@@ -5,14 +5,15 @@
 
 #include <QString>
 #include <QUrl>
+#include <string>
 
 namespace sorvanto {
 
 // Hands a file or a link (mailto:, https:) to the desktop's program for it.
 void openInDesktop(const QUrl& url);
 
-// The user's music folder as the desktop names it; the home folder when the
-// desktop names none.
-QString musicFolder();
+// The user's music folder as the desktop names it, where that folder exists;
+// otherwise the home folder. As the file system's bytes.
+std::string musicFolder();
 
 }  // namespace sorvanto
