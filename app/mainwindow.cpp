@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -220,7 +221,19 @@ void MainWindow::placeOnScreen() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) placeOnScreen();
+    if (event->spontaneous() || shownBefore_) return;
+    shownBefore_ = true;
+    placeOnScreen();
+    awaitingFrame_ = true;
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager frames the window only after it is shown, and says so
+    // with a move; with its title bar the window may reach past the screen.
+    if (!awaitingFrame_ || frameGeometry().size() == size()) return;
+    awaitingFrame_ = false;
+    placeOnScreen();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -336,7 +349,7 @@ void MainWindow::scan(const std::string& path) {
     // The old lines stay until the folder is known to open: a typing error
     // or an unplugged disk costs the user nothing.
     if (!walk.open(path)) {
-        scanPage_->endScan();
+        scanPage_->cancelScan();
         statusStrip_->setHint(QString());
         options_.services.message(displayText(openFailureMessage(path, walk.openError())));
         return;

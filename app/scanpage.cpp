@@ -235,6 +235,10 @@ void ScanPage::endScan() {
     catalogueView_->doItemsLayout();
 }
 
+void ScanPage::cancelScan() {
+    catalogueView_->show();
+}
+
 void ScanPage::setDropsAccepted(bool accepted) {
     catalogueView_->setAcceptDrops(accepted);
 }

@@ -197,8 +197,7 @@ void FolderChooser::setFolder(const std::string& folder) {
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(!folder_.empty());
 }
 
-std::string FolderChooser::choose(QWidget* parent, const QString& title,
-                                  const std::string& start) {
+std::string FolderChooser::choose(QWidget* parent, const QString& title, const std::string& start) {
     FolderChooser dialog(title, start, parent);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.folder();

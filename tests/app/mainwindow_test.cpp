@@ -251,12 +251,14 @@ void MainWindowTest::aFolderThatCannotBeOpenedKeepsTheList() {
     pages(w)->setTabVisible(1, exportShown);
     const std::vector<std::string> before = listLines(w);
     QVERIFY(!before.empty());
+    const int extent = child<CatalogueDelegate>(w)->extent();
     child<ElidedButton>(w, "pathButton")->click();
     const QString root = QString::fromStdString(f.dir().path());
     QCOMPARE(f.messages,
              QStringList{QStringLiteral("cannot open folder \"%1/%2\": %3")
                              .arg(root, shown, QString::fromLocal8Bit(std::strerror(reason)))});
     QCOMPARE(listLines(w), before);
+    QCOMPARE(child<CatalogueDelegate>(w)->extent(), extent);
     QCOMPARE(pages(w)->isTabVisible(1), exportShown);
     QVERIFY(hint(w) != QStringLiteral("Готово."));
     QVERIFY(!w.scanRunning());

@@ -62,10 +62,11 @@ void FolderChooserTest::bytesOfTypedText_data() {
         << QStringLiteral("@/Диск/Vol.2/") << QByteArray::fromStdString(kDisc1251 + "/Vol.2");
     QTest::newRow("dots and doubled slashes")
         << QStringLiteral("@//Диск/./Vol.2/../..//Альбом") << QByteArray("Альбом");
-    QTest::newRow("relative to the folder shown") << QStringLiteral("Vol.2")
-                                                  << QByteArray::fromStdString(kDisc1251 + "/Vol.2");
+    QTest::newRow("relative to the folder shown")
+        << QStringLiteral("Vol.2") << QByteArray::fromStdString(kDisc1251 + "/Vol.2");
     // Nothing there: taken as typed, in UTF-8.
-    QTest::newRow("missing") << QStringLiteral("@/Диск/Новая") << QByteArray::fromStdString(kDisc1251 + "/Новая");
+    QTest::newRow("missing") << QStringLiteral("@/Диск/Новая")
+                             << QByteArray::fromStdString(kDisc1251 + "/Новая");
 }
 
 // The folder a typed path names, found among the real entries.
@@ -116,7 +117,8 @@ void FolderChooserTest::typedTextThatNamesNoFolderCannotBeChosen() {
     FolderChooser chooser(QStringLiteral("t"), dir.path());
     auto* edit = chooser.findChild<QLineEdit*>(QStringLiteral("folderPathEdit"));
     const QString root = QString::fromStdString(dir.path());
-    for (const QString& typed : {root + QStringLiteral("/file.mp3"), root + QStringLiteral("/Нет")}) {
+    for (const QString& typed :
+         {root + QStringLiteral("/file.mp3"), root + QStringLiteral("/Нет")}) {
         typeInto(edit, typed);
         QVERIFY2(!okButton(chooser)->isEnabled(), qPrintable(typed));
         QCOMPARE(chooser.folder(), std::string());

@@ -63,6 +63,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // What waits for a scan or an export to end before the window closes.
@@ -98,6 +99,10 @@ private:
     bool fontAdded_ = false;
     // The settings file was there but not read: it is left as it is at close.
     bool settingsRefused_ = false;
+    // Placing the window on the screen waits for the first show and then
+    // for the window manager's frame.
+    bool shownBefore_ = false;
+    bool awaitingFrame_ = false;
     WriterSetting writerSetting_ = WriterSetting::Auto;
     WriterKind writerKind_ = WriterKind::Docx;
     int fontId_ = -1;

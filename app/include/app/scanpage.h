@@ -70,6 +70,8 @@ public:
     void beginScan();
     // Shows the list again, as wide as its longest line.
     void endScan();
+    // Shows the list again as it was: the scan did not start.
+    void cancelScan();
     // Whether a folder dropped on the list starts a scan (not once the window closes).
     void setDropsAccepted(bool accepted);
 
