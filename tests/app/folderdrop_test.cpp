@@ -111,8 +111,10 @@ enum class Refusal { WebLink, MoveOnly, LineEdited, DropsOff };
 class FolderDropTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void decisionOnTheName_data();
-    void decisionOnTheName();
+    void pathsOfADrop_data();
+    void pathsOfADrop();
+    void decisionByTheObject_data();
+    void decisionByTheObject();
     void aDropIsAnsweredBeforeItsFolderIsAskedFor();
     void refusedDrops_data();
     void refusedDrops();
@@ -123,7 +125,39 @@ private Q_SLOTS:
     void dropsWhileAScanRuns();
 };
 
-void FolderDropTest::decisionOnTheName_data() {
+void FolderDropTest::pathsOfADrop_data() {
+    QTest::addColumn<QByteArray>("uriList");
+    QTest::addColumn<QByteArrayList>("paths");
+    QTest::newRow("one folder") << QByteArray("file:///m/cd\r\n") << QByteArrayList{"/m/cd"};
+    QTest::newRow("Windows-1251 bytes") << QByteArray("file:///m/%C0%EB%FC%E1%EE%EC\r\n")
+                                        << QByteArrayList{"/m/\xC0\xEB\xFC\xE1\xEE\xEC"};
+    QTest::newRow("local host, blank, hash and no line end")
+        << QByteArray("FILE://localhost/m/R%26B%20%231") << QByteArrayList{"/m/R&B #1"};
+    QTest::newRow("comments and several objects")
+        << QByteArray("# from a file manager\r\nfile:///m/a\r\nfile:/m/b\n")
+        << QByteArrayList{"/m/a", "/m/b"};
+    QTest::newRow("a fragment is no part of the path")
+        << QByteArray("file:///m/a#part\r\n") << QByteArrayList{"/m/a"};
+    QTest::newRow("another host") << QByteArray("file://elsewhere/m/a\r\n") << QByteArrayList{};
+    QTest::newRow("a web link first")
+        << QByteArray("https://example.org/a\r\nfile:///m/a\r\n") << QByteArrayList{};
+    QTest::newRow("a web link after a file")
+        << QByteArray("file:///m/a\r\nhttps://example.org/a\r\n") << QByteArrayList{"/m/a"};
+}
+
+// The paths as the file manager's list spells their bytes, never decoded as text.
+void FolderDropTest::pathsOfADrop() {
+    QFETCH(QByteArray, uriList);
+    QFETCH(QByteArrayList, paths);
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), uriList);
+    QByteArrayList got;
+    for (const std::string& p : FolderDrop::droppedPaths(&data))
+        got << QByteArray::fromStdString(p);
+    QCOMPARE(got, paths);
+}
+
+void FolderDropTest::decisionByTheObject_data() {
     QTest::addColumn<QString>("path");  // under the temporary folder
     QTest::addColumn<QString>("scanned");
     QTest::newRow("folder") << QStringLiteral("m/Album") << QStringLiteral("m/Album");
@@ -141,7 +175,7 @@ void FolderDropTest::decisionOnTheName_data() {
 }
 
 // Decided by what the object is, not by its name.
-void FolderDropTest::decisionOnTheName() {
+void FolderDropTest::decisionByTheObject() {
     QFETCH(QString, path);
     QFETCH(QString, scanned);
     const test::TempDir dir;
