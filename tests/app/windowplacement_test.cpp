@@ -28,8 +28,8 @@ void WindowPlacementTest::fittedFrame_data() {
         << QRect(900, 600, 600, 500) << window << QRect(680, 500, 600, 500);
     QTest::newRow("where a third monitor was: onto the first one")
         << QRect(4000, 200, 600, 500) << window << QRect(680, 200, 600, 500);
-    QTest::newRow("above all of them") << QRect(300, -900, 600, 500) << window
-                                       << QRect(300, 0, 600, 500);
+    QTest::newRow("above all of them")
+        << QRect(300, -900, 600, 500) << window << QRect(300, 0, 600, 500);
     QTest::newRow("larger than the monitor it is on: as large as it")
         << QRect(1500, 100, 2500, 1200) << window << QRect(1280, 40, 1920, 1040);
     QTest::newRow("taller than the monitor")
