@@ -7,9 +7,23 @@
 
 namespace sorvanto {
 
+namespace {
+
+// The button text that shows text literally: "&&" draws one "&".
+QString literal(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace
+
 ElidedButton::ElidedButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ElidedButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    setText(literal(caption));
 }
 
 QSize ElidedButton::minimumSizeHint() const {
@@ -25,7 +39,7 @@ void ElidedButton::paintEvent(QPaintEvent*) {
     QStyleOptionToolButton option;
     initStyleOption(&option);
     const int room = width() - 12;
-    option.text = fontMetrics().elidedText(text(), Qt::ElideMiddle, room);
+    option.text = literal(fontMetrics().elidedText(caption_, Qt::ElideMiddle, room));
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 

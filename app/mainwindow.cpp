@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -21,6 +24,7 @@
 #include "app/settingsbinding.h"
 #include "app/statusstrip.h"
 #include "app/version.h"
+#include "app/windowplacement.h"
 #include "app/wrappedtabbar.h"
 #include "catalogue/directorylister.h"
 #include "catalogue/folderscan.h"
@@ -30,6 +34,7 @@
 #include "help/infopanel.h"
 #include "platform/datafiles.h"
 #include "view/cataloguemodel.h"
+#include "view/linetext.h"
 
 namespace sorvanto {
 
@@ -118,8 +123,8 @@ void MainWindow::buildPages() {
 
     connect(scanPage_, &ScanPage::openRequested, this, &MainWindow::openFolder);
     connect(scanPage_, &ScanPage::rescanRequested, this, &MainWindow::rescan);
-    connect(scanPage_, &ScanPage::folderDropped, this, [this](const QString& path) {
-        scanPage_->setScanPath(path);
+    connect(scanPage_, &ScanPage::folderDropped, this, [this](const QByteArray& path) {
+        scanPage_->setScanPath(path.toStdString());
         rescan();
     });
     connect(statusStrip_, &StatusStrip::helpClicked, this, &MainWindow::showHelp);
@@ -182,20 +187,63 @@ void MainWindow::unregisterFont() {
 }
 
 void MainWindow::loadSettings() {
-    const IniFile file = IniFile::load(QFile::encodeName(options_.settingsPath).toStdString());
+    std::string refusal;
+    const IniFile file =
+        IniFile::load(QFile::encodeName(options_.settingsPath).toStdString(), &refusal);
     SettingsBinding({this, scanPage_, exportPage_, [this] { model_->clear(); }, &writerSetting_},
-                    {windowTitle().toStdString(), musicFolder().toStdString()})
+                    {windowTitle().toStdString(), musicFolder()})
         .load(file);
+    placeOnScreen();
+    // A file that was not read is not ours to replace: the user may have put
+    // something else there by mistake.
+    settingsRefused_ = !refusal.empty();
+    if (settingsRefused_) options_.services.message(displayText(refusal));
 }
 
 void MainWindow::saveSettings() {
+    if (settingsRefused_) return;
     const std::string path = QFile::encodeName(options_.settingsPath).toStdString();
-    IniFile file = IniFile::load(path);
+    std::string refusal;
+    IniFile file = IniFile::load(path, &refusal);
+    if (!refusal.empty()) {
+        options_.services.message(displayText(refusal));
+        return;
+    }
     SettingsBinding({this, scanPage_, exportPage_, [this] { model_->clear(); }, &writerSetting_},
-                    {windowTitle().toStdString(), musicFolder().toStdString()})
+                    {windowTitle().toStdString(), musicFolder()})
         .save(file);
     std::string error;
     if (!file.save(path, error)) options_.services.message(QString::fromStdString(error));
+}
+
+void MainWindow::placeOnScreen() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+    // Before the window is shown its frame is not known; afterwards the
+    // frame counts, title bar included.
+    const QRect frame = frameGeometry();
+    const QSize border = frame.size() - size();
+    const QRect fitted = fittedFrame(frame, areas, minimumSize() + border);
+    if (fitted == frame) return;
+    move(fitted.topLeft());
+    resize(fitted.size() - border);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous() || shownBefore_) return;
+    shownBefore_ = true;
+    placeOnScreen();
+    awaitingFrame_ = true;
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager frames the window only after it is shown, and says so
+    // with a move; with its title bar the window may reach past the screen.
+    if (!awaitingFrame_ || frameGeometry().size() == size()) return;
+    awaitingFrame_ = false;
+    placeOnScreen();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -282,28 +330,21 @@ void MainWindow::handleKey(Key key, Modifiers modifiers) {
 
 void MainWindow::openFolder() {
     if (scanRunning()) return;
-    const QString chosen =
+    const std::string chosen =
         options_.services.chooseFolder(QStringLiteral("Укажите путь к CD."), scanPage_->scanPath());
-    if (chosen.isEmpty()) return;
-    scanPage_->beginScan();
+    if (chosen.empty()) return;
     scanPage_->setScanPath(chosen);
-    model_->clear();
-    scan(scanPage_->scanPath());
+    rescan();
 }
 
 void MainWindow::rescan() {
     if (scanRunning()) return;
-    scanPage_->beginScan();
-    model_->clear();
     scan(scanPage_->scanPath());
 }
 
-void MainWindow::scan(const QString& path) {
+void MainWindow::scan(const std::string& path) {
+    scanPage_->beginScan();
     statusStrip_->setHint(QStringLiteral("Тишина!!!  идет сканирование"));
-    QCoreApplication::processEvents();
-    exportPage_->setExportVisible(true);
-    setExportTabShown(true);
-
     PosixDirectoryLister lister;
     QElapsedTimer sincePump;
     sincePump.start();
@@ -319,8 +360,21 @@ void MainWindow::scan(const QString& path) {
             QCoreApplication::processEvents();
             sincePump.restart();
         });
+    // The old lines stay until the folder is known to open: a typing error
+    // or an unplugged disk costs the user nothing.
+    if (!walk.open(path)) {
+        scanPage_->cancelScan();
+        statusStrip_->setHint(QString());
+        options_.services.message(displayText(openFailureMessage(path, walk.openError())));
+        return;
+    }
+    model_->clear();
+    exportPage_->setExportVisible(true);
+    setExportTabShown(true);
+    QCoreApplication::processEvents();
+
     activeScan_ = &walk;
-    if (pendingClose_ != PendingClose::AfterScan) walk.scan(QFile::encodeName(path).toStdString());
+    if (pendingClose_ != PendingClose::AfterScan) walk.walk();
     activeScan_ = nullptr;
 
     model_->publishAppended();

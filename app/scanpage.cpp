@@ -22,6 +22,7 @@
 #include "view/cataloguedelegate.h"
 #include "view/cataloguemodel.h"
 #include "view/colourvalue.h"
+#include "view/linetext.h"
 #include "view/listcommands.h"
 #include "view/listeditor.h"
 #include "view/listextent.h"
@@ -98,7 +99,7 @@ void ScanPage::buildOptions() {
     openButton_->setStatusTip(QStringLiteral("Указать нахождение мр3 [Enter]"));
     pathButton_ = new ElidedButton(namingBox_);
     pathButton_->setObjectName(QStringLiteral("pathButton"));
-    pathButton_->setText(QStringLiteral("Scan"));
+    pathButton_->setCaption(QStringLiteral("Scan"));
     pathButton_->setStatusTip(QStringLiteral("Просканировать директорию [Ctrl+R]"));
     for (QToolButton* b : {openButton_, static_cast<QToolButton*>(pathButton_)}) {
         makeBlueCaption(b);
@@ -160,12 +161,9 @@ void ScanPage::buildList(const Catalogue& catalogue) {
     connect(drop_, &FolderDrop::scanRequested, this, &ScanPage::folderDropped);
 }
 
-QString ScanPage::scanPath() const {
-    return pathButton_->text();
-}
-
-void ScanPage::setScanPath(const QString& path) {
-    pathButton_->setText(path);
+void ScanPage::setScanPath(std::string path) {
+    scanPath_ = std::move(path);
+    pathButton_->setCaption(displayText(scanPath_));
 }
 
 NamingOptions ScanPage::namingOptions() const {
@@ -236,6 +234,10 @@ void ScanPage::endScan() {
     catalogueView_->show();
     delegate_->setExtent(horizontalExtent(model_->list(), catalogueView_->font()));
     catalogueView_->doItemsLayout();
+}
+
+void ScanPage::cancelScan() {
+    catalogueView_->show();
 }
 
 void ScanPage::setDropsAccepted(bool accepted) {

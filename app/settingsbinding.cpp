@@ -115,7 +115,9 @@ void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
                               table_.readInteger(file, SettingKey::WindowHeight));
             return;
         case SettingKey::ScanPath:
-            scan.setScanPath(fromUtf8(table_.readText(file, key)));
+            // The file system's bytes, stored as they are: a folder named in
+            // Windows-1251 reads back as the same folder.
+            scan.setScanPath(table_.readText(file, key));
             return;
         case SettingKey::NameSource:
             scan.setNameSource(static_cast<NameSource>(table_.readInteger(file, key)));
@@ -183,7 +185,7 @@ void SettingsBinding::saveKey(IniFile& file, SettingKey key) const {
             table_.writeInteger(file, key, t_.window->width());
             return;
         case SettingKey::ScanPath:
-            table_.writeText(file, key, utf8(scan.scanPath()));
+            table_.writeText(file, key, scan.scanPath());
             return;
         case SettingKey::NameSource:
             table_.writeInteger(file, key, static_cast<int>(naming.source));

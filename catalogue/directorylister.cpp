@@ -87,7 +87,10 @@ bool PosixDirectoryLister::list(const std::string& path, Listing& out) {
     if (fd < 0) return false;
     struct stat self {};
     if (::fstat(fd, &self) != 0) {
+        // The caller tells the user why: the reason is fstat's, not close's.
+        const int reason = errno;
         closeFile(fd);
+        errno = reason;
         return false;
     }
     out.identity = {static_cast<std::uint64_t>(self.st_dev),

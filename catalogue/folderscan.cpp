@@ -3,6 +3,7 @@
 #include "catalogue/folderscan.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -28,19 +29,32 @@ FolderScan::FolderScan(DirectoryLister& lister, CatalogueList& list, FileHandler
     : lister_(lister), list_(list), onFile_(std::move(onFile)), pump_(std::move(pump)) {}
 
 bool FolderScan::scan(const std::string& path) {
-    Listing root;
-    if (!lister_.list(path, root)) return false;
-    std::string walkPath = path;
-    walk(walkPath, std::move(root));
+    if (!open(path)) return false;
+    walk();
+    return true;
+}
+
+bool FolderScan::open(const std::string& path) {
+    root_ = {};
+    if (!lister_.list(path, root_)) {
+        openError_ = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    openError_ = {};
+    // Entries are joined with one "/": a folder given as "cd/" or as the root
+    // "/" gives "cd/a.mp3" and "/a.mp3", not "cd//a.mp3".
+    path_ = path;
+    while (!path_.empty() && path_.back() == '/') path_.pop_back();
     return true;
 }
 
 // One explicit stack instead of a recursion per level: trees of any depth are
 // walked without exhausting the call stack, and only the folders on the way
 // down are held open (as listings) at any time.
-void FolderScan::walk(std::string& path, Listing root) {
+void FolderScan::walk() {
+    std::string& path = path_;
     std::vector<Level> stack;
-    stack.push_back({std::move(root), 0, path.size()});
+    stack.push_back({std::move(root_), 0, path.size()});
     while (!stack.empty() && !stopped_) {
         Level& level = stack.back();
         if (level.next == level.listing.entries.size()) {
@@ -67,6 +81,10 @@ void FolderScan::walk(std::string& path, Listing root) {
         }
         if (pump_) pump_();
     }
+}
+
+std::string openFailureMessage(const std::string& folder, std::error_code reason) {
+    return "cannot open folder \"" + folder + "\": " + reason.message();
 }
 
 }  // namespace sorvanto

@@ -3,9 +3,12 @@
 #include "settings/inifile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <system_error>
 #include <utility>
 
 #include "platform/atomicfile.h"
@@ -17,16 +20,42 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A read that fails half-way gives nothing rather than the part read so far.
-std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+std::string refusalMessage(const std::string& path, const std::string& reason) {
+    return "Файл настроек \"" + path + "\" не прочитан: " + reason +
+           ". Программа работает с настройками по умолчанию и не изменит этот файл.";
+}
+
+// The file's bytes, or nullopt with refusal set when it is not read; a missing
+// file is read as empty. A read that fails half-way gives nothing rather than
+// the part read so far.
+std::optional<std::string> readSettingsFile(const std::string& path, std::string& refusal) {
+    // Without blocking: opening a FIFO for reading would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::string();
+        refusal = refusalMessage(path, std::generic_category().message(errno));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        refusal = refusalMessage(path, "это не обычный файл");
+        return std::nullopt;
+    }
+    const std::string tooLarge = refusalMessage(path, "он больше 1 МБ");
+    if (static_cast<std::uint64_t>(st.st_size) > IniFile::kMaxFileSize) {
+        ::close(fd);
+        refusal = tooLarge;
+        return std::nullopt;
+    }
     std::string bytes;
     char buffer[65536];
-    for (;;) {
+    // One byte more than allowed: a file that grew since fstat is refused too.
+    while (bytes.size() <= IniFile::kMaxFileSize) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
+            refusal = refusalMessage(path, std::generic_category().message(errno));
             ::close(fd);
             return std::nullopt;
         }
@@ -34,13 +63,19 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
+    if (bytes.size() > IniFile::kMaxFileSize) {
+        refusal = tooLarge;
+        return std::nullopt;
+    }
     return bytes;
 }
 
 }  // namespace
 
-IniFile IniFile::load(const std::string& path) {
-    const std::optional<std::string> bytes = readWholeFile(path);
+IniFile IniFile::load(const std::string& path, std::string* refusal) {
+    std::string reason;
+    const std::optional<std::string> bytes = readSettingsFile(path, reason);
+    if (refusal) *refusal = reason;
     return bytes ? parse(*bytes) : IniFile();
 }
 

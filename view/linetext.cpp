@@ -9,7 +9,7 @@ namespace sorvanto {
 QString displayText(std::string_view line) {
     if (isValidUtf8(line))
         return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    const std::string converted = cp1251ToUtf8(line);
+    const std::string converted = utf8WithCp1251Gaps(line);
     return QString::fromUtf8(converted.data(), static_cast<qsizetype>(converted.size()));
 }
 

@@ -3,10 +3,10 @@
 #include "view/uiservices.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 
 #include "desktop/desktop.h"
+#include "view/folderchooser.h"
 #include "view/fontchooser.h"
 
 namespace sorvanto {
@@ -21,8 +21,8 @@ UiServices UiServices::desktop(QWidget* parent) {
     UiServices s;
     s.message = [parent](const QString& text) { showMessageBox(parent, text); };
     s.openUrl = openInDesktop;
-    s.chooseFolder = [parent](const QString& title, const QString& start) {
-        return QFileDialog::getExistingDirectory(parent, title, start);
+    s.chooseFolder = [parent](const QString& title, const std::string& start) {
+        return FolderChooser::choose(parent, title, start);
     };
     s.chooseFont = [parent](const QFont& font, ColourValue colour) {
         return FontChooser::choose(parent, font, colour);

@@ -2,7 +2,6 @@
 // "sorvanto-cli scan": the catalogue of a folder on standard output.
 #include "cli/scancommand.h"
 
-#include <cerrno>
 #include <cstring>
 #include <ostream>
 
@@ -33,7 +32,8 @@ const char* const kScanHelp =
 
 const char* const kScanOutputHelp =
     "  --text               print the plain-text form instead: album lines whole, tracks\n"
-    "                       as their name and one blank\n"
+    "                       as their name and one blank, in UTF-8 (bytes that are not\n"
+    "                       UTF-8 read as Windows-1251)\n"
     "  --null               end every line with a NUL byte instead of a newline, so that\n"
     "                       names holding newlines stay whole\n"
     "  --help               show this help\n"
@@ -171,8 +171,7 @@ bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& er
     naming.options = scan.naming;
     FolderScan walk(lister, list, [&](const std::string& path) { naming.writeTrackLine(path); });
     if (walk.scan(scan.folder)) return true;
-    err << "sorvanto-cli: cannot open folder \"" << scan.folder << "\": " << std::strerror(errno)
-        << '\n';
+    err << "sorvanto-cli: " << openFailureMessage(scan.folder, walk.openError()) << '\n';
     return false;
 }
 

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     form.show();
     auto* scanPage = form.findChild<sorvanto::ScanPage*>();
     scanPage->setNameSource(sorvanto::NameSource::Id3v2);
-    scanPage->setScanPath(QString::fromLocal8Bit(argv[1]));
+    scanPage->setScanPath(argv[1]);
     for (int i = 0; i < repeat; ++i) {
         QElapsedTimer timer;
         timer.start();

@@ -2,10 +2,14 @@
 // What the desktop the program runs on offers it.
 #include "desktop/desktop.h"
 
+#include <sys/stat.h>
+
 #include <QDesktopServices>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 namespace sorvanto {
@@ -54,9 +58,18 @@ void openDocumentInDesktop(const QString& path, std::function<void()> failed) {
     process->start();
 }
 
-QString musicFolder() {
+std::string musicFolder() {
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : music;
+    const std::string bytes = QFile::encodeName(music).toStdString();
+    struct stat st {};
+    // Desktops name ~/Music whether or not it was ever made; a first scan of
+    // a folder that is not there would find nothing.
+    if (!music.isEmpty() && ::stat(bytes.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return bytes;
+    // $HOME as its bytes, which Qt would read as UTF-8.
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return home;
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::HomeLocation))
+        .toStdString();
 }
 
 }  // namespace sorvanto

@@ -234,8 +234,7 @@ void ListCommandsTest::aScanAfterARereadAppendsItsLines() {
     MainWindow& w = f.openWithLines({"\tcd", "Old name" + mark + one}, {1});
     test::child<ListCommands>(w)->rereadSelection();
     QCOMPARE(listLines(w)[1], "01 - First Song" + mark + one);
-    test::child<ScanPage>(w, "scanPage")
-        ->setScanPath(QString::fromStdString(f.dir().path() + "/cd"));
+    test::child<ScanPage>(w, "scanPage")->setScanPath(f.dir().path() + "/cd");
     w.rescan();
     QCOMPARE(listLines(w).size(), std::size_t(3));
 }

@@ -79,6 +79,8 @@ class ListEditorTest : public QObject {
 private Q_SLOTS:
     void editAndCommit_data();
     void editAndCommit();
+    void anUnchangedNameKeepsWhatTheListShows_data();
+    void anUnchangedNameKeepsWhatTheListShows();
     void enterAndEscapeWhileEditing_data();
     void enterAndEscapeWhileEditing();
     void anEditedTrackIsStillFoundByARereadOfItsFile();
@@ -155,6 +157,40 @@ void ListEditorTest::editAndCommit() {
     QCOMPARE(p.list()->currentIndex().row(), 0);
 }
 
+void ListEditorTest::anUnchangedNameKeepsWhatTheListShows_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("shownName");
+    auto bytes = [](const std::string& s) { return QByteArray::fromStdString(s); };
+    // "Альбом" and "Песня" in Windows-1251, as old CDs and Samba shares name them.
+    const std::string album = "\xC0\xEB\xFC\xE1\xEE\xEC";
+    const std::string song = "\xCF\xE5\xF1\xED\xFF";
+    QTest::newRow("Windows-1251 name and folder")
+        << bytes(song + mark + "/m/" + album + "/" + song + ".mp3") << QStringLiteral("Песня");
+    QTest::newRow("UTF-8 name, Windows-1251 folder")
+        << bytes("02 - Ещё" + mark + "/m/" + album + "/02 - Ещё.mp3") << QStringLiteral("02 - Ещё");
+    QTest::newRow("Windows-1251 album") << bytes("\t" + album) << QStringLiteral("Альбом");
+}
+
+// The box shows the name as the list shows it, and committing it unchanged
+// leaves the list showing the same line over the same file.
+void ListEditorTest::anUnchangedNameKeepsWhatTheListShows() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, shownName);
+    PageFixture p({line.toStdString()});
+    QVERIFY(p.show());
+    const QModelIndex row = p.model.index(0);
+    const QString listed = row.data(Qt::DisplayRole).toString();
+    QVERIFY2(listed.contains(shownName), qPrintable(listed));
+    p.editor().openEditor();
+    QCOMPARE(p.box()->text(), shownName);
+    p.page.commitEdit();
+    QCOMPARE(p.model.index(0).data(Qt::DisplayRole).toString(), listed);
+    const std::string stored = p.lines().at(0);
+    QCOMPARE(QByteArray::fromStdString(std::string(pathPart(stored))),
+             QByteArray::fromStdString(std::string(pathPart(line.toStdString()))));
+    QVERIFY(p.messages.isEmpty());
+}
+
 void ListEditorTest::enterAndEscapeWhileEditing_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("page");
@@ -182,7 +218,7 @@ void ListEditorTest::enterAndEscapeWhileEditing() {
     pages->setTabVisible(1, true);
     exportPage->setCloseVisible(true);
     exportPage->setListColour(ColourSlot::SelectedAlbum, 0x123456);
-    const QString scanPath = scanPage->scanPath();
+    const std::string scanPath = scanPage->scanPath();
 
     test::child<ListEditor>(w)->openEditor();
     QVERIFY(w.keyState().editorOpen);

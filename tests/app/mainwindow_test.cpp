@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -13,6 +20,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include "app/elidedbutton.h"
 #include "app/greeting.h"
@@ -35,6 +48,9 @@ Q_DECLARE_METATYPE(sorvanto::PageStep)
 namespace sorvanto {
 
 using test::child;
+
+// What stands where the settings file should be.
+enum class SettingsObject { Fifo, Folder, HugeFile };
 using test::listLines;
 
 class MainWindowTest : public QObject {
@@ -47,13 +63,24 @@ private Q_SLOTS:
     void sizeRulesAndStatusBar();
     void scanThroughThePathButtonFillsTheListInWalkOrder();
     void openAsksForAFolderAndCancelChangesNothing();
-    void rescanOfAMissingFolderGivesAnEmptyList();
+    void aFolderThatCannotBeOpenedKeepsTheList_data();
+    void aFolderThatCannotBeOpenedKeepsTheList();
+    void theFirstScanPathIsTheMusicFolderWhereItExists_data();
+    void theFirstScanPathIsTheMusicFolderWhereItExists();
+    void aWindows1251FolderScansFromTheSettingsPath();
+    void aWindows1251FolderTypedIntoTheChooserScans();
+    void aWindows1251FolderPickedInTheChooserScans();
+    void anAmpersandInTheScanPathIsShownAndIsNoKey();
+    void aPlaceOffTheScreenIsBroughtOntoIt_data();
+    void aPlaceOffTheScreenIsBroughtOntoIt();
     void keysReachTheirCommands();
     void aHiddenExportPageCannotBeReached_data();
     void aHiddenExportPageCannotBeReached();
     void digitsTypedIntoATextFieldStayText();
     void scanButtonsTurnBoldUnderTheMouse();
     void aFailedSaveIsReportedOnceAndTheWindowCloses();
+    void aSettingsFileThatIsNoPlainFileIsRefused_data();
+    void aSettingsFileThatIsNoPlainFileIsRefused();
     void hintsFollowTheMouseButNotDuringAScan();
     void closingDuringAScanEndsTheScanThenCloses();
 };
@@ -76,6 +103,11 @@ QString scanPath(const MainWindow& w) {
 
 void MainWindowTest::firstStart() {
     test::WindowFixture f;
+    // A home without a music folder: the first scan path is the home folder.
+    const std::string home = f.dir().mkdir("home");
+    const test::ScopedEnvironment homeVariable("HOME", QByteArray::fromStdString(home));
+    const test::ScopedEnvironment configVariable("XDG_CONFIG_HOME",
+                                                 QByteArray::fromStdString(home + "/.config"));
     MainWindow& w = f.open();
     QCOMPARE(w.windowTitle(), QStringLiteral("Sorvanto 1.1.1"));
     QCOMPARE(w.pos(), QPoint(100, 100));
@@ -98,7 +130,7 @@ void MainWindowTest::firstStart() {
     const std::string expected =
         "[SCR]\nleft=100\ntop=100\nheight=409\nwidth=440\n\n"
         "[sys]\npath=" +
-        QStandardPaths::writableLocation(QStandardPaths::MusicLocation).toStdString() +
+        home +
         "\nfon1=5\nfon1.name=Century Gothic\nfon1.size=10\nfon1.color=255\n"
         "fon2=3\nfon2.name=Arbat-Bold\nfon2.size=8\nfon2.color=16711680\n"
         "fon3=0\nfon3.name=Times New Roman\nfon3.size=8\nfon3.color=0\n"
@@ -205,15 +237,250 @@ void MainWindowTest::openAsksForAFolderAndCancelChangesNothing() {
              std::vector<std::string>{"song" + std::string(trackMark) + chosen + "/song.mp3"});
 }
 
-void MainWindowTest::rescanOfAMissingFolderGivesAnEmptyList() {
+void MainWindowTest::aFolderThatCannotBeOpenedKeepsTheList_data() {
+    QTest::addColumn<QByteArray>("folder");  // under the temporary folder
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("shown");  // the folder as the message names it
+    QTest::addColumn<bool>("exportShown");
+    QTest::newRow("missing") << QByteArray("gone") << ENOENT << QStringLiteral("gone") << false;
+    QTest::newRow("missing, after a scan")
+        << QByteArray("gone") << ENOENT << QStringLiteral("gone") << true;
+    QTest::newRow("a file") << QByteArray("plain file") << ENOTDIR << QStringLiteral("plain file")
+                            << false;
+    QTest::newRow("missing, named in Windows-1251")
+        << QByteArray("\xC0\xEB\xFC\xE1\xEE\xEC") << ENOENT << QStringLiteral("Альбом") << true;
+}
+
+// The scan tells why, as the command line does, and leaves the window as it was.
+void MainWindowTest::aFolderThatCannotBeOpenedKeepsTheList() {
+    QFETCH(QByteArray, folder);
+    QFETCH(int, reason);
+    QFETCH(QString, shown);
+    QFETCH(bool, exportShown);
     test::WindowFixture f;
-    f.writeSettings("[sys]\npath=" + f.dir().path() + "/gone\n");
+    f.dir().write("plain file", "x");
+    f.writeSettings("[sys]\npath=" + f.dir().path() + "/" + folder.toStdString() + "\n");
     MainWindow& w = f.open();
-    w.rescan();
-    QVERIFY(listLines(w).empty());
-    QCOMPARE(hint(w), QStringLiteral("Готово."));
-    QVERIFY(pages(w)->isTabVisible(1));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    pages(w)->setTabVisible(1, exportShown);
+    const std::vector<std::string> before = listLines(w);
+    QVERIFY(!before.empty());
+    const int extent = child<CatalogueDelegate>(w)->extent();
+    child<ElidedButton>(w, "pathButton")->click();
+    const QString root = QString::fromStdString(f.dir().path());
+    QCOMPARE(f.messages,
+             QStringList{QStringLiteral("cannot open folder \"%1/%2\": %3")
+                             .arg(root, shown, QString::fromLocal8Bit(std::strerror(reason)))});
+    QCOMPARE(listLines(w), before);
+    QCOMPARE(child<CatalogueDelegate>(w)->extent(), extent);
+    QCOMPARE(pages(w)->isTabVisible(1), exportShown);
+    QVERIFY(hint(w) != QStringLiteral("Готово."));
+    QVERIFY(!w.scanRunning());
+    QVERIFY(test::catalogueView(w)->isVisible());
+}
+
+void MainWindowTest::theFirstScanPathIsTheMusicFolderWhereItExists_data() {
+    QTest::addColumn<bool>("musicExists");
+    QTest::newRow("music folder") << true;
+    QTest::newRow("no music folder") << false;
+}
+
+void MainWindowTest::theFirstScanPathIsTheMusicFolderWhereItExists() {
+    QFETCH(bool, musicExists);
+    test::WindowFixture f;
+    const std::string home = f.dir().mkdir("home");
+    if (musicExists) f.dir().mkdir("home/Music");
+    const test::ScopedEnvironment homeVariable("HOME", QByteArray::fromStdString(home));
+    const test::ScopedEnvironment configVariable("XDG_CONFIG_HOME",
+                                                 QByteArray::fromStdString(home + "/.config"));
+    f.open();
+    f.close();
+    const std::string expected = musicExists ? home + "/Music" : home;
+    QVERIFY2(f.settingsText().find("\npath=" + expected + "\n") != std::string::npos,
+             f.settingsText().c_str());
+}
+
+void MainWindowTest::aWindows1251FolderScansFromTheSettingsPath() {
+    test::WindowFixture f;
+    const test::Windows1251Tree tree(f.dir());
+    f.writeSettings("[sys]\npath=" + tree.folder + "\n");
+    MainWindow& w = f.open();
+    auto* pathButton = child<ElidedButton>(w, "pathButton");
+    QCOMPARE(pathButton->text(), tree.shownFolder);
+    pathButton->click();
+    QCOMPARE(listLines(w), tree.lines);
     QVERIFY(f.messages.isEmpty());
+    f.close();
+    // Byte for byte, so that the next start scans the same folder.
+    const std::string settings = f.settingsText();
+    QVERIFY2(settings.find("\npath=" + tree.folder + "\n") != std::string::npos, settings.c_str());
+    QVERIFY(settings.find("\xEF\xBF\xBD") == std::string::npos);  // no U+FFFD
+}
+
+namespace {
+
+// Answers the modal dialogs that come up while a command runs, as a user
+// would: the folder chooser by its path field or its folder view, any message
+// box with OK. A chooser that cannot take the answer is cancelled after a while.
+class ChooserUser : public QObject {
+public:
+    enum class Way { TypePath, PickInView };
+    ChooserUser(Way way, QString answer) : way_(way), answer_(std::move(answer)) {
+        timer_.setInterval(50);
+        connect(&timer_, &QTimer::timeout, this, &ChooserUser::look);
+        timer_.start();
+    }
+    QStringList boxes;  // the texts of the message boxes answered
+    bool answered = false;
+
+private:
+    void look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->accept();
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog) return;
+        if (++looks_ > 40) {
+            dialog->reject();
+            return;
+        }
+        if (answered) return;
+        if (way_ == Way::TypePath) {
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+                if (!edit->isVisible()) continue;
+                edit->selectAll();
+                // Character by character, as typed: keyClicks takes ASCII only.
+                for (const QChar c : answer_)
+                    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
+                                        Qt::NoModifier);
+                // Later, so that a box the key brings up finds this timer free.
+                QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
+                answered = true;
+                return;
+            }
+        } else {
+            for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+                if (!view->isVisible() || !view->model()) continue;
+                const QModelIndexList found = view->model()->match(
+                    view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole, answer_, 1,
+                    Qt::MatchExactly | Qt::MatchRecursive);
+                if (found.isEmpty()) continue;
+                view->setCurrentIndex(found.first());
+                for (QDialogButtonBox* buttons : dialog->findChildren<QDialogButtonBox*>()) {
+                    for (QAbstractButton* b : buttons->buttons()) {
+                        if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+                            QTimer::singleShot(0, b, [b] { b->click(); });
+                            answered = true;
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Way way_;
+    QString answer_;
+    QTimer timer_;
+    int looks_ = 0;
+};
+
+}  // namespace
+
+// The user types the folder as the list would show its name.
+void MainWindowTest::aWindows1251FolderTypedIntoTheChooserScans() {
+    test::WindowFixture f;
+    const test::Windows1251Tree tree(f.dir());
+    f.writeSettings("[sys]\npath=" + f.dir().path() + "\n");
+    f.realFolderChooser = true;
+    MainWindow& w = f.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ChooserUser user(ChooserUser::Way::TypePath, tree.shownFolder);
+    child<QToolButton>(w, "openButton")->click();
+    QVERIFY(user.answered);
+    QCOMPARE(user.boxes, QStringList{});
+    QCOMPARE(listLines(w), tree.lines);
+    QCOMPARE(scanPath(w), tree.shownFolder);
+    f.close();
+    QVERIFY(f.settingsText().find("\npath=" + tree.folder + "\n") != std::string::npos);
+}
+
+// The chooser lists the folder under the name the list would give it.
+void MainWindowTest::aWindows1251FolderPickedInTheChooserScans() {
+    test::WindowFixture f;
+    const test::Windows1251Tree tree(f.dir());
+    f.writeSettings("[sys]\npath=" + f.dir().path() + "\n");
+    f.realFolderChooser = true;
+    MainWindow& w = f.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ChooserUser user(ChooserUser::Way::PickInView, QStringLiteral("Альбом"));
+    child<QToolButton>(w, "openButton")->click();
+    QVERIFY(user.answered);
+    QCOMPARE(listLines(w), tree.lines);
+    f.close();
+    QVERIFY(f.settingsText().find("\npath=" + tree.folder + "\n") != std::string::npos);
+}
+
+// "R&B" is a folder's name, not a caption with a key in it.
+void MainWindowTest::anAmpersandInTheScanPathIsShownAndIsNoKey() {
+    test::WindowFixture f;
+    f.dir().write("R&B/song.mp3", "x");
+    const std::string folder = f.dir().path() + "/R&B";
+    f.writeSettings("[sys]\npath=" + folder + "\n");
+    MainWindow& w = f.openWithLines({"\tEdited by hand"});
+    auto* pathButton = child<ElidedButton>(w, "pathButton");
+    QVERIFY(QKeySequence::mnemonic(pathButton->text()).isEmpty());
+    QTest::keyClick(test::catalogueView(w), Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(listLines(w), std::vector<std::string>{"\tEdited by hand"});
+    QTest::keyClick(test::catalogueView(w), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(listLines(w),
+             std::vector<std::string>{"song" + std::string(trackMark) + folder + "/song.mp3"});
+}
+
+void MainWindowTest::aPlaceOffTheScreenIsBroughtOntoIt_data() {
+    // Left, top, width and height as the settings hold them.
+    QTest::addColumn<QRect>("stored");
+    // Whether the window fits the screen as stored, and keeps its place and size.
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("on the screen") << QRect(100, 100, 440, 409) << true;
+    QTest::newRow("far right and below") << QRect(5000, 4000, 440, 409) << false;
+    QTest::newRow("far left and above") << QRect(-3000, -2000, 500, 420) << false;
+    QTest::newRow("partly off on the left") << QRect(-100, 50, 460, 420) << false;
+    QTest::newRow("larger than the screen") << QRect(0, 0, 4000, 3000) << false;
+}
+
+// A monitor removed, a scale factor changed: the window comes up where it
+// can be seen, whole.
+void MainWindowTest::aPlaceOffTheScreenIsBroughtOntoIt() {
+    QFETCH(QRect, stored);
+    QFETCH(bool, stays);
+    test::WindowFixture f;
+    f.writeSettings("[SCR]\nleft=" + std::to_string(stored.x()) + "\ntop=" +
+                    std::to_string(stored.y()) + "\nwidth=" + std::to_string(stored.width()) +
+                    "\nheight=" + std::to_string(stored.height()) + "\n");
+    MainWindow& w = f.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect screen = w.screen()->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 off %5x%6")
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())
+                                                    .arg(screen.width())
+                                                    .arg(screen.height())));
+    if (stays) QCOMPARE(QRect(w.pos(), w.size()), stored);
+    // Shrunk only as far as the screen makes it.
+    const QSize border = frame.size() - w.size();
+    QCOMPARE(w.size(), stored.size().boundedTo(screen.size() - border));
 }
 
 void MainWindowTest::keysReachTheirCommands() {
@@ -375,6 +642,87 @@ void MainWindowTest::aFailedSaveIsReportedOnceAndTheWindowCloses() {
     QVERIFY(w->close());
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().contains(QStringLiteral("/proc/sorvanto-test/sorvanto.ini")));
+}
+
+namespace {
+
+// Opens the FIFO at path for writing, and so ends a read that waits on it,
+// until told to stop: a start that blocks on the FIFO fails the test instead
+// of hanging it.
+class FifoWriter {
+public:
+    explicit FifoWriter(std::string path)
+        : thread_([this, path = std::move(path)] {
+              while (!stop_) {
+                  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) ::close(fd);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(fd >= 0 ? 10 : 3000));
+              }
+          }) {}
+    ~FifoWriter() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+}  // namespace
+
+void MainWindowTest::aSettingsFileThatIsNoPlainFileIsRefused_data() {
+    QTest::addColumn<SettingsObject>("object");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << SettingsObject::Fifo << QStringLiteral("это не обычный файл");
+    QTest::newRow("folder") << SettingsObject::Folder << QStringLiteral("это не обычный файл");
+    QTest::newRow("huge file") << SettingsObject::HugeFile << QStringLiteral("он больше 1 МБ");
+}
+
+// The window starts at once with the defaults, says what is wrong with the
+// file, and leaves it as it found it.
+void MainWindowTest::aSettingsFileThatIsNoPlainFileIsRefused() {
+    QFETCH(SettingsObject, object);
+    QFETCH(QString, reason);
+    test::WindowFixture f;
+    const std::string path = f.dir().path() + "/sorvanto.ini";
+    std::unique_ptr<FifoWriter> writer;
+    constexpr off_t kHuge = 64 * 1024 * 1024;
+    switch (object) {
+        case SettingsObject::Fifo:
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+            writer = std::make_unique<FifoWriter>(path);
+            break;
+        case SettingsObject::Folder:
+            f.dir().mkdir("sorvanto.ini");
+            break;
+        case SettingsObject::HugeFile:
+            f.writeSettings("[SCR]\nleft=200\n");
+            QCOMPARE(::truncate(path.c_str(), kHuge), 0);
+            break;
+    }
+    MainWindow& w = f.open();
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.first().contains(QString::fromStdString(path)) &&
+                 f.messages.first().contains(reason),
+             qPrintable(f.messages.first()));
+    QCOMPARE(w.pos(), QPoint(100, 100));
+    QCOMPARE(listLines(w), greetingLines());
+    f.close();
+    QCOMPARE(f.messages.size(), 1);
+    struct stat after {};
+    QCOMPARE(::stat(path.c_str(), &after), 0);
+    switch (object) {
+        case SettingsObject::Fifo:
+            QVERIFY(S_ISFIFO(after.st_mode));
+            break;
+        case SettingsObject::Folder:
+            QVERIFY(S_ISDIR(after.st_mode));
+            break;
+        case SettingsObject::HugeFile:
+            QCOMPARE(after.st_size, kHuge);
+            break;
+    }
 }
 
 namespace {

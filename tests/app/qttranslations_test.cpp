@@ -77,7 +77,8 @@ void QtTranslationsTest::standardDialogsSpeakTheDesktopsLanguage() {
     const QString caption = cancelCaptionOf([&] {
         switch (dialog) {
             case StandardDialog::FolderChooser:
-                services.chooseFolder(QStringLiteral("Укажите путь к CD."), QDir::tempPath());
+                services.chooseFolder(QStringLiteral("Укажите путь к CD."),
+                                      QDir::tempPath().toStdString());
                 return;
             case StandardDialog::FontChooser:
                 services.chooseFont(QFont(), 0);

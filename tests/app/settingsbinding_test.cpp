@@ -10,6 +10,7 @@
 
 #include "app/elidedbutton.h"
 #include "app/fontsamplebutton.h"
+#include "app/scanpage.h"
 #include "view/colourswatch.h"
 #include "windowfixture.h"
 
@@ -169,7 +170,7 @@ void SettingsBindingTest::everyValueRoundTrips() {
     MainWindow& w = f.open();
     w.move(150, 160);
     w.resize(620, 480);
-    child<ElidedButton>(w, "pathButton")->setText(QStringLiteral("/media/cdrom/Музыка"));
+    child<ScanPage>(w, "scanPage")->setScanPath("/media/cdrom/Музыка");
     child<FontSampleButton>(w, "albumFontSample")
         ->setSampleFont({QStringLiteral("DejaVu Serif"), 14, 0x123456, 6});
     child<QRadioButton>(w, "numberAll")->setChecked(true);

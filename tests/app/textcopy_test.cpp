@@ -63,6 +63,14 @@ void TextCopyTest::textCopy_data() {
     QTest::newRow("empty and greeting lines")
         << Lines{"", "  greeting", mark + "/m/x.mp3", "Имя" + mark + "/m/y.mp3"}
         << QByteArray("\r\n\r\n \r\nИмя \r\n");
+    // A text editor gets UTF-8 throughout, read as the list shows it: names in
+    // Windows-1251 ("Альбом", "Песня") beside UTF-8 ones.
+    QTest::newRow("Windows-1251 beside UTF-8")
+        << Lines{"\t\xC0\xEB\xFC\xE1\xEE\xEC",
+                 "02 - Ещё" + mark + "/m/\xC0\xEB\xFC\xE1\xEE\xEC/02 - Ещё.mp3",
+                 "\xCF\xE5\xF1\xED\xFF" + mark + "/m/\xC0\xEB\xFC\xE1\xEE\xEC/x.mp3",
+                 "\tMixed \xC0 Ё"}
+        << QByteArray("\tАльбом\r\n02 - Ещё \r\nПесня \r\n\tMixed А Ё\r\n");
 }
 
 void TextCopyTest::textCopy() {

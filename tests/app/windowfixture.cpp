@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QTest>
 
+#include "catalogue/catalogueline.h"
 #include "export/docxwriter.h"
 #include "view/cataloguemodel.h"
 #include "view/rowselection.h"
@@ -53,7 +54,10 @@ MainWindow& WindowFixture::open() {
     options.templatePath = templatePath;
     // No office unless a test asks for one.
     options.backend = backend ? *backend : docxBackend();
-    options.services.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
+    if (!realFolderChooser)
+        options.services.chooseFolder = [this](const QString&, const std::string&) {
+            return chosenFolder.toStdString();
+        };
     if (!realFontDialog)
         options.services.chooseFont = [this](const QFont&, ColourValue) { return chosenFont; };
     form_ = std::make_unique<MainWindow>(options);
@@ -77,6 +81,33 @@ void WindowFixture::close() {
     if (!form_) return;
     form_->close();
     form_.reset();
+}
+
+Windows1251Tree::Windows1251Tree(const TempDir& dir) {
+    const std::string album = "\xC0\xEB\xFC\xE1\xEE\xEC";
+    const std::string disc = "\xC4\xE8\xF1\xEA 1";
+    const std::string song = "\xCF\xE5\xF1\xED\xFF";
+    dir.write(album + "/" + song + ".mp3", "x");
+    dir.write(album + "/02 - Ещё.mp3", "x");
+    dir.write(album + "/" + disc + "/01.mp3", "x");
+    folder = dir.path() + "/" + album;
+    shownFolder = QString::fromStdString(dir.path()) + QStringLiteral("/Альбом");
+    const std::string mark(trackMark);
+    lines = {"02 - Ещё" + mark + folder + "/02 - Ещё.mp3", "\t" + disc,
+             "01" + mark + folder + "/" + disc + "/01.mp3",
+             song + mark + folder + "/" + song + ".mp3"};
+}
+
+ScopedEnvironment::ScopedEnvironment(const char* name, const QByteArray& value) : name_(name) {
+    if (qEnvironmentVariableIsSet(name)) old_ = qgetenv(name);
+    qputenv(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    if (old_)
+        qputenv(name_, *old_);
+    else
+        qunsetenv(name_);
 }
 
 QListView* catalogueView(const MainWindow& form) {

@@ -44,7 +44,8 @@ public:
     MainWindow& form() { return *form_; }
     const TempDir& dir() const { return dir_; }
     QStringList messages;
-    QString chosenFolder;  // what the folder chooser answers; empty = cancel
+    QString chosenFolder;            // what the folder chooser answers; empty = cancel
+    bool realFolderChooser = false;  // the program's own chooser instead of chosenFolder
     std::optional<std::pair<QFont, ColourValue>> chosenFont;  // what the font dialog answers
     bool realFontDialog = false;         // the program's own font dialog instead of chosenFont
     QList<QUrl> opened;                  // what was handed to the desktop
@@ -56,6 +57,29 @@ public:
 private:
     TempDir dir_;
     std::unique_ptr<MainWindow> form_;
+};
+
+// A collection from an old CD under the temporary folder: a folder and a
+// sub-folder named in Windows-1251 ("Альбом", "Диск 1"), holding a file named
+// in Windows-1251 ("Песня.mp3") and one in UTF-8 ("02 - Ещё.mp3").
+struct Windows1251Tree {
+    explicit Windows1251Tree(const TempDir& dir);
+    std::string folder;              // the folder "Альбом", as the file system's bytes
+    QString shownFolder;             // the same as the window shows it
+    std::vector<std::string> lines;  // its catalogue with the default naming
+};
+
+// Sets an environment variable while it lives.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<QByteArray> old_;
 };
 
 // The catalogue list of a window and what it holds.

@@ -71,21 +71,51 @@ TEST(FolderScan, RealTreeInNameOrderDepthFirst) {
     EXPECT_EQ(pumps, 16);  // one per entry below the chosen folder
 }
 
-TEST(FolderScan, AChosenFolderWithATrailingSlashDoublesIt) {
-    test::TempDir dir;
-    dir.write("a.mp3", "x");
-    PosixDirectoryLister lister;
-    EXPECT_EQ(scan(dir.path() + "/", lister),
-              std::vector<std::string>{"a" + kMark + dir.path() + "//a.mp3"});
+// A folder as a file manager or a shell hands it over: with slashes at the
+// end, or the root itself. Every track path has one "/" between its parts.
+struct SpellingCase {
+    const char* name;
+    std::string suffix;  // after the temporary folder's path
+};
+
+void PrintTo(const SpellingCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(FolderScan, AFolderThatCannotBeOpenedGivesNothing) {
+class ChosenFolderSpelling : public testing::TestWithParam<SpellingCase> {};
+
+TEST_P(ChosenFolderSpelling, JoinsPathsWithOneSlash) {
     test::TempDir dir;
+    dir.write("a.mp3", "x");
+    dir.write("sub/b.mp3", "x");
+    PosixDirectoryLister lister;
+    EXPECT_EQ(scan(dir.path() + GetParam().suffix, lister),
+              (std::vector<std::string>{"a" + kMark + dir.path() + "/a.mp3", "\tsub",
+                                        "b" + kMark + dir.path() + "/sub/b.mp3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderScan, ChosenFolderSpelling,
+                         testing::Values(SpellingCase{"AsIs", ""},
+                                         SpellingCase{"TrailingSlash", "/"},
+                                         SpellingCase{"TwoTrailingSlashes", "//"}),
+                         [](const testing::TestParamInfo<SpellingCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(FolderScan, AFolderThatCannotBeOpenedGivesNothingAndItsReason) {
+    test::TempDir dir;
+    const std::string file = dir.write("a file", "x");
     PosixDirectoryLister lister;
     CatalogueList list;
     FolderScan walk(lister, list, [](const std::string&) {});
     EXPECT_FALSE(walk.scan(dir.path() + "/no such folder"));
+    EXPECT_EQ(walk.openError(), std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(walk.scan(file));
+    EXPECT_EQ(walk.openError(), std::errc::not_a_directory);
     EXPECT_TRUE(list.empty());
+    EXPECT_EQ(openFailureMessage(dir.path() + "/\xC0\xC1", walk.openError()),
+              "cannot open folder \"" + dir.path() +
+                  "/\xC0\xC1\": " + std::generic_category().message(ENOTDIR));
 }
 
 // Stands for folders the user may not read: CI runs as root, where file
@@ -100,6 +130,14 @@ public:
         return true;
     }
 };
+
+TEST(FolderScan, TheRootFolderJoinsWithOneSlash) {
+    FakeLister lister;
+    lister.folders["/"] = {{1, 1}, {{"cd", true}, {"top.mp3", false}}};
+    lister.folders["/cd"] = {{1, 2}, {{"song.mp3", false}}};
+    EXPECT_EQ(scan("/", lister), (std::vector<std::string>{"\tcd", "song" + kMark + "/cd/song.mp3",
+                                                           "top" + kMark + "/top.mp3"}));
+}
 
 TEST(FolderScan, UnreadableFolderKeepsItsAlbumLineOnly) {
     FakeLister lister;

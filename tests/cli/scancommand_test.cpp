@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "catalogue/catalogueline.h"
@@ -85,6 +87,44 @@ TEST_F(ScanCommand, FoldersWithLeadingDashesAfterTheDoubleDash) {
         EXPECT_EQ(run(c.args), c.status) << c.args.back() << err.str();
         EXPECT_EQ(out.str(), c.output) << c.args.back();
     }
+}
+
+TEST_F(ScanCommand, AFolderWithATrailingSlashJoinsPathsWithOneSlash) {
+    dir.write("Album/a.mp3", "x");
+    const std::string r = dir.path();
+    ASSERT_EQ(run({r + "/"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "\tAlbum\na" + kMark + r + "/Album/a.mp3\n");
+}
+
+TEST_F(ScanCommand, AFolderThatCannotBeOpenedIsNamedWithTheReason) {
+    const std::string file = dir.write("plain file", "x");
+    struct Case {
+        std::string folder;
+        int reason;
+    };
+    for (const Case& c : {Case{dir.path() + "/gone", ENOENT}, Case{file, ENOTDIR}}) {
+        err.str("");
+        EXPECT_EQ(run({c.folder}), 2);
+        EXPECT_EQ(err.str(), "sorvanto-cli: cannot open folder \"" + c.folder +
+                                 "\": " + std::strerror(c.reason) + "\n");
+    }
+    EXPECT_EQ(out.str(), "");
+}
+
+// Names from an old CD (Windows-1251) beside UTF-8 ones: the paths keep their
+// bytes, the plain-text form is UTF-8 as the window shows it.
+TEST_F(ScanCommand, Windows1251NamesKeepTheirBytesAndReadInTheTextForm) {
+    const std::string album = "\xC0\xEB\xFC\xE1\xEE\xEC";  // "Альбом"
+    dir.write(album + "/\xCF\xE5\xF1\xED\xFF.mp3", "x");   // "Песня"
+    dir.write(album + "/02 - Ещё.mp3", "x");
+    const std::string r = dir.path();
+    ASSERT_EQ(run({r}), 0) << err.str();
+    EXPECT_EQ(out.str(), "\t" + album + "\n02 - Ещё" + kMark + r + "/" + album +
+                             "/02 - Ещё.mp3\n\xCF\xE5\xF1\xED\xFF" + kMark + r + "/" + album +
+                             "/\xCF\xE5\xF1\xED\xFF.mp3\n");
+    out.str("");
+    ASSERT_EQ(run({"--text", r}), 0);
+    EXPECT_EQ(out.str(), "\tАльбом\n02 - Ещё \nПесня \n");
 }
 
 }  // namespace

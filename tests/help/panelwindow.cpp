@@ -21,7 +21,9 @@ PanelWindow::PanelWindow(const std::string& settings) {
     options.settingsPath = QString::fromStdString(dir_.path() + "/sorvanto.ini");
     options.services.message = [this](const QString& text) { messages << text; };
     options.services.openUrl = [this](const QUrl& url) { opened << url; };
-    options.services.chooseFolder = [](const QString&, const QString&) { return QString(); };
+    options.services.chooseFolder = [](const QString&, const std::string&) {
+        return std::string();
+    };
     options.services.chooseFont = [](const QFont&, ColourValue) { return std::nullopt; };
     options.backend = docxBackend();
     form_ = std::make_unique<MainWindow>(options);
@@ -31,7 +33,7 @@ PanelWindow::~PanelWindow() = default;
 
 void PanelWindow::scanOneTrack() {
     dir_.write("cd/song.mp3", "x");
-    child<ScanPage>(*form_, "scanPage")->setScanPath(QString::fromStdString(dir_.path() + "/cd"));
+    child<ScanPage>(*form_, "scanPage")->setScanPath(dir_.path() + "/cd");
     form_->rescan();
 }
 

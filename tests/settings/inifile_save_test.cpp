@@ -99,6 +99,65 @@ TEST(IniLoad, MissingOrUnreadableFileIsEmpty) {
     }
 }
 
+TEST(IniLoad, AMissingFileIsNoRefusalAndAFileOfTheLargestSizeIsRead) {
+    TempDir dir;
+    std::string refusal = "untouched";
+    EXPECT_EQ(IniFile::load(dir.path() + "/none.ini", &refusal).text(), "");
+    EXPECT_EQ(refusal, "");
+    std::string text = "[SCR]\nleft=7\n;";
+    text.resize(IniFile::kMaxFileSize, 'x');
+    const std::string path = dir.write("largest.ini", text);
+    const IniFile file = IniFile::load(path, &refusal);
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(file.readInteger("SCR", "left", 0), 7);
+}
+
+// What can stand where the settings file should be, and the reason given.
+struct RefusalCase {
+    const char* name;
+    std::string reason;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniLoadRefusal : public testing::TestWithParam<RefusalCase> {};
+
+// Never waited on, never read whole: the load gives the defaults at once and
+// says which file it did not read, and why.
+TEST_P(IniLoadRefusal, GivesAnEmptyFileAndTheReason) {
+    TempDir dir;
+    const std::string name = GetParam().name;
+    std::string path = dir.path() + "/settings.ini";
+    if (name == "Fifo") {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (name == "Folder") {
+        dir.mkdir("settings.ini");
+    } else if (name == "OneByteTooLarge") {
+        dir.write("settings.ini", std::string(IniFile::kMaxFileSize + 1, ';'));
+    } else if (name == "HugeSparseFile") {
+        dir.write("settings.ini", "[SCR]\nleft=7\n");
+        ASSERT_EQ(::truncate(path.c_str(), off_t(8) << 30), 0);
+    } else if (name == "UnderAFile") {
+        path = dir.write("file", "x") + "/settings.ini";
+    }
+    std::string refusal;
+    const IniFile file = IniFile::load(path, &refusal);
+    EXPECT_EQ(file.text(), "");
+    EXPECT_NE(refusal.find("\"" + path + "\""), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(GetParam().reason), std::string::npos) << refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IniLoad, IniLoadRefusal,
+    testing::Values(RefusalCase{"Fifo", "это не обычный файл"},
+                    RefusalCase{"Folder", "это не обычный файл"},
+                    RefusalCase{"OneByteTooLarge", "он больше 1 МБ"},
+                    RefusalCase{"HugeSparseFile", "он больше 1 МБ"},
+                    RefusalCase{"UnderAFile", std::generic_category().message(ENOTDIR)}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
 // Each failure must name the file, give the system's reason, leave whatever
 // was at the path as it was and no temporary file behind.
 void expectFailedSave(const std::string& path, int expectedErrno) {

@@ -85,6 +85,20 @@ void CatalogueModelTest::rolesOfALine_data() {
     QTest::newRow("UTF-8") << QByteArray("Песня") << QStringLiteral("Песня");
     // Names from old CDs: not UTF-8, read as Windows-1251; the bytes stay as they are.
     QTest::newRow("Windows-1251") << QByteArray("\xCF\xE5\xF1\xED\xFF") << QStringLiteral("Песня");
+    // A UTF-8 file name under a folder named in Windows-1251: each part is read
+    // in its own encoding, not the whole line as Windows-1251.
+    QTest::newRow("UTF-8 name, Windows-1251 folder")
+        << QByteArray::fromStdString("02 - Ещё" + mark + "/m/\xC0\xEB\xFC\xE1\xEE\xEC/02 - Ещё.mp3")
+        << QString::fromStdString("02 - Ещё" + mark + "/m/Альбом/02 - Ещё.mp3");
+    QTest::newRow("Windows-1251 name, UTF-8 folder")
+        << QByteArray::fromStdString("\xCF\xE5\xF1\xED\xFF" + mark + "/m/Альбом/x.mp3")
+        << QString::fromStdString("Песня" + mark + "/m/Альбом/x.mp3");
+    // Bytes that begin a UTF-8 sequence but do not finish it are Windows-1251
+    // letters, and so are the lead byte of an overlong form and of a surrogate.
+    QTest::newRow("sequence cut by the end") << QByteArray("Ё\xD0") << QStringLiteral("ЁР");
+    QTest::newRow("sequence cut by a blank") << QByteArray("\xE0\x80 a") << QStringLiteral("аЂ a");
+    QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QStringLiteral("АЇ");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("н\u00A0Ђ");
     QTest::newRow("empty") << QByteArray() << QString();
 }
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <QStringList>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QDropEvent;
 class QListView;
@@ -14,10 +14,11 @@ class QMimeData;
 
 namespace sorvanto {
 
-// The folder a dropped object stands for, decided on its name alone: a last
-// component with a "." in it is a file, and its folder (with the trailing
-// "/") is scanned; anything else is a folder or a drive, scanned as given.
-QString scanPathForDrop(const QString& path);
+// The folder a dropped object stands for, decided by what the object is: a
+// folder (or a link to one) is scanned as given, a file's folder (with the
+// trailing "/") is scanned instead. An object that is gone is handed on as
+// given, for the scan to say so.
+std::string scanPathForDrop(const std::string& path);
 
 class FolderDrop : public QObject {
     Q_OBJECT
@@ -28,14 +29,15 @@ public:
                QObject* parent = nullptr);
 
     // The dropped paths, in the order the file manager gave them: the first is scanned.
-    void scanDropped(const QStringList& paths);
+    void scanDropped(const std::vector<std::string>& paths);
 
-    // The local paths of a drop, or none when it holds no local file first.
-    static QStringList droppedPaths(const QMimeData* data);
+    // The local paths of a drop as the file system's bytes, or none when it
+    // holds no local file first.
+    static std::vector<std::string> droppedPaths(const QMimeData* data);
 
 Q_SIGNALS:
-    // The folder a drop stands for, to be scanned now.
-    void scanRequested(const QString& path);
+    // The folder a drop stands for (its bytes), to be scanned now.
+    void scanRequested(const QByteArray& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "app/documentopener.h"
 #include "app/keyrules.h"
@@ -63,6 +64,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // What waits for a scan or an export to end before the window closes.
@@ -79,7 +82,9 @@ private:
     void registerFont();
     void unregisterFont();
     void finishClose();
-    void scan(const QString& path);
+    void scan(const std::string& path);
+    // Brings the window wholly onto the screen it overlaps most.
+    void placeOnScreen();
     void applyOpacity(int value);
 
     StartupOptions options_;
@@ -97,6 +102,12 @@ private:
     FolderScan* activeScan_ = nullptr;
     PendingClose pendingClose_ = PendingClose::None;
     bool fontAdded_ = false;
+    // The settings file was there but not read: it is left as it is at close.
+    bool settingsRefused_ = false;
+    // Placing the window on the screen waits for the first show and then
+    // for the window manager's frame.
+    bool shownBefore_ = false;
+    bool awaitingFrame_ = false;
     WriterSetting writerSetting_ = WriterSetting::Auto;
     WriterKind writerKind_ = WriterKind::Docx;
     int fontId_ = -1;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "catalogue/tracknaming.h"
 #include "view/colourslot.h"
@@ -46,9 +47,10 @@ public:
 
     explicit ScanPage(Catalogue catalogue, QWidget* parent = nullptr);
 
-    // The folder the rescan command scans: the path button's caption.
-    QString scanPath() const;
-    void setScanPath(const QString& path);
+    // The folder the rescan command scans, as the file system's bytes; the
+    // path button shows it as the list shows names.
+    const std::string& scanPath() const { return scanPath_; }
+    void setScanPath(std::string path);
 
     // The naming options as the controls hold them now.
     NamingOptions namingOptions() const;
@@ -68,6 +70,8 @@ public:
     void beginScan();
     // Shows the list again, as wide as its longest line.
     void endScan();
+    // Shows the list again as it was: the scan did not start.
+    void cancelScan();
     // Whether a folder dropped on the list starts a scan (not once the window closes).
     void setDropsAccepted(bool accepted);
 
@@ -80,8 +84,8 @@ public:
 Q_SIGNALS:
     void openRequested();
     void rescanRequested();
-    // A folder dropped on the list, to become the scan path and be scanned.
-    void folderDropped(const QString& path);
+    // A folder dropped on the list (its bytes), to become the scan path and be scanned.
+    void folderDropped(const QByteArray& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +120,7 @@ private:
     ListEditor* editor_;
     ListCommands* commands_;
     FolderDrop* drop_;
+    std::string scanPath_;
 };
 
 }  // namespace sorvanto

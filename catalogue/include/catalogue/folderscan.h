@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "catalogue/cataloguelist.h"
 #include "catalogue/directorylister.h"
@@ -23,12 +24,21 @@ public:
     // before its content, onFile for every other entry. The chosen folder gets
     // no album line. Returns false when the chosen folder cannot be listed.
     bool scan(const std::string& path);
+    // The two halves of scan, for a caller that keeps its old lines until the
+    // chosen folder is known to open: open lists the chosen folder (false when
+    // it cannot be listed), walk then walks the tree below it.
+    bool open(const std::string& path);
+    void walk();
+    // Why the last open failed: the system's reason as the lister left it.
+    std::error_code openError() const { return openError_; }
     // Ends the walk after the entry being handled (for a window that closes
     // while its scan pumps events).
     void stop() { stopped_ = true; }
 
 private:
-    void walk(std::string& path, Listing root);
+    std::string path_;
+    Listing root_;
+    std::error_code openError_;
 
     DirectoryLister& lister_;
     CatalogueList& list_;
@@ -36,5 +46,9 @@ private:
     Pump pump_;
     bool stopped_ = false;
 };
+
+// What the user is told when the chosen folder cannot be opened: the folder
+// (as its bytes) and the system's reason.
+std::string openFailureMessage(const std::string& folder, std::error_code reason);
 
 }  // namespace sorvanto

@@ -23,6 +23,11 @@ bool isValidUtf8(std::string_view text);
 std::string cp1251ToUtf8(std::string_view bytes);
 // Text that is valid UTF-8 stays as it is; anything else is read as Windows-1251.
 std::string utf8OrCp1251(std::string_view bytes);
+// Text whose parts come from different places (a UTF-8 file name under a
+// folder named in Windows-1251): every well-formed UTF-8 sequence stays as it
+// is, and only the bytes that start none are read as Windows-1251. Always
+// gives valid UTF-8.
+std::string utf8WithCp1251Gaps(std::string_view bytes);
 // Decodes UTF-16 (no byte-order mark expected) to UTF-8; unpaired surrogates
 // become U+FFFD. An odd trailing byte is dropped.
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);

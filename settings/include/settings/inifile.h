@@ -18,8 +18,14 @@ namespace sorvanto {
 // ignored. Names of sections and keys must not contain "]" or "=" respectively.
 class IniFile {
 public:
-    // A missing or unreadable file is an empty one.
-    static IniFile load(const std::string& path);
+    // The longest settings file read; a real one is a few kilobytes.
+    static constexpr std::size_t kMaxFileSize = 1024 * 1024;
+
+    // A missing file is an empty one. So is anything that is not a regular
+    // file of at most kMaxFileSize bytes, or cannot be read: it is never waited
+    // on (a FIFO) nor read into memory whole (a huge file), and refusal then
+    // tells the user which file was not read and why.
+    static IniFile load(const std::string& path, std::string* refusal = nullptr);
     static IniFile parse(std::string_view text);
     std::string text() const;  // the whole file as it would be written
     // Writes the whole file to a temporary name in its folder, flushes it and

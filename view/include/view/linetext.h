@@ -7,8 +7,9 @@
 
 namespace sorvanto {
 
-// UTF-8 as it is; a line that is not valid UTF-8 (names from old CDs) is read
-// as Windows-1251 so that it stays legible.
+// UTF-8 as it is; the bytes of a line that are not UTF-8 (names from old CDs,
+// folders on Samba shares) are read as Windows-1251 so that they stay
+// legible, while the UTF-8 parts of the same line stay UTF-8.
 QString displayText(std::string_view line);
 // The reverse for text the user typed: always UTF-8.
 std::string lineBytes(const QString& text);

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "view/colourvalue.h"
 
@@ -20,8 +21,9 @@ struct UiServices {
     std::function<void(const QString& text)> message;
     // Hands a file or link to the desktop's default program.
     std::function<void(const QUrl& url)> openUrl;
-    // The folder chooser; an empty result means cancelled.
-    std::function<QString(const QString& title, const QString& start)> chooseFolder;
+    // The folder chooser, opening on start; the chosen folder as the file
+    // system's bytes, empty when cancelled.
+    std::function<std::string(const QString& title, const std::string& start)> chooseFolder;
     // The font dialog with strike-out, underline and colour; nullopt means
     // cancelled. The colour travels beside the font.
     std::function<std::optional<std::pair<QFont, ColourValue>>(const QFont&, ColourValue)>

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <string>
 
 namespace sorvanto {
 
@@ -17,8 +18,8 @@ void openInDesktop(const QUrl& url);
 // xdg-open, or it gave up (no program for the type) within a few seconds.
 void openDocumentInDesktop(const QString& path, std::function<void()> failed);
 
-// The user's music folder as the desktop names it; the home folder when the
-// desktop names none.
-QString musicFolder();
+// The user's music folder as the desktop names it, where that folder exists;
+// otherwise the home folder. As the file system's bytes.
+std::string musicFolder();
 
 }  // namespace sorvanto
