@@ -206,7 +206,7 @@ std::optional<std::uint64_t> firstFrame(TagBody& body, int major, unsigned char 
 
 }  // namespace
 
-std::string decodeTextFrame(std::string_view content) {
+DecodedText decodeTextFrame(std::string_view content, Codepage codepage) {
     if (content.empty()) return {};
     const auto encoding = static_cast<unsigned char>(content[0]);
     std::string_view text = content.substr(1);
@@ -216,22 +216,30 @@ std::string decodeTextFrame(std::string_view content) {
         while (end + 1 < text.size() && !(text[end] == '\0' && text[end + 1] == '\0')) end += 2;
         text = text.substr(0, std::min(end, text.size()));
         bool big = encoding == 2;
+        bool marked = false;
         if (text.size() >= 2) {
             const auto b0 = static_cast<unsigned char>(text[0]);
             const auto b1 = static_cast<unsigned char>(text[1]);
             if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
                 big = b0 == 0xFE;
+                marked = true;
                 text.remove_prefix(2);
             }
         }
-        return utf16ToUtf8(text, big);
+        // Encoding 1 requires the mark; taggers that left it out wrote
+        // either byte order, so the letters decide. Encoding 2 has none.
+        return decodeUtf16Field(text, big, encoding == 1 && !marked, codepage);
     }
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
-    return encoding == 3 ? utf8OrCp1251(text) : cp1251ToUtf8(text);
+    return encoding == 3 ? decodeUtf8Field(text, codepage) : decodeSingleByte(text, codepage);
 }
 
-void readId3v2(ByteSource& source, Id3Tag& tag) {
+std::string decodeTextFrame(std::string_view content) {
+    return decodeTextFrame(content, Codepage::Cp1251).text;
+}
+
+void readId3v2(ByteSource& source, Id3Tag& tag, Codepage codepage) {
     if (source.size() < kHeaderSize) return;
     const std::string header = source.read(0, kHeaderSize);
     if (header.size() < kHeaderSize || header.compare(0, 3, "ID3") != 0) return;
@@ -244,6 +252,7 @@ void readId3v2(ByteSource& source, Id3Tag& tag) {
     if (major == 2 && (flags & kTagExtendedHeader)) return;
 
     const bool unsync = flags & kTagUnsynchronised;
+    const TagKind kind = major == 2 ? TagKind::Id3v22 : major == 3 ? TagKind::Id3v23 : TagKind::Id3v24;
     const Layout layout = major == 2 ? Layout{2, 3, 6, "TT2", "TP1", false}
                                      : Layout{major, 4, 10, "TIT2", "TPE1", major == 4 && unsync};
     // Never beyond the file, whatever the header claims.
@@ -261,14 +270,18 @@ void readId3v2(ByteSource& source, Id3Tag& tag) {
         const std::uint64_t start = *pos + layout.headerLength;
         const std::uint64_t length =
             std::min(frameSize(body, layout, *pos, frameHeader), body.size() - start);
-        std::string* field = id == layout.titleId    ? &tag.title
-                             : id == layout.artistId ? &tag.artist
-                                                     : nullptr;
+        const bool isTitle = id == layout.titleId;
+        std::string* field = isTitle ? &tag.title : id == layout.artistId ? &tag.artist : nullptr;
         if (field != nullptr && field->empty()) {
             std::string raw = body.read(
                 start, static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxTextFrame)));
-            if (auto content = frameContent(layout, frameHeader, std::move(raw)))
-                *field = trimmed(decodeTextFrame(*content));
+            if (auto content = frameContent(layout, frameHeader, std::move(raw))) {
+                const DecodedText decoded = decodeTextFrame(*content, codepage);
+                *field = trimmed(decoded.text);
+                (isTitle ? tag.titleOrigin : tag.artistOrigin) = {
+                    kind, isTitle ? layout.titleId : layout.artistId, decoded.encoding,
+                    decoded.guessed, decoded.repair};
+            }
         }
         pos = start + length;
     }

@@ -7,8 +7,6 @@
 
 namespace sorvanto {
 
-namespace {
-
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -26,6 +24,8 @@ void appendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
+
+namespace {
 
 // Windows-1251, bytes 0x80 to 0xBF (0xC0 to 0xFF are А..я in order).
 constexpr std::array<char16_t, 64> kCp1251High = {
@@ -118,6 +118,26 @@ bool isValidUtf8(std::string_view text) {
         i += length;
     }
     return true;
+}
+
+std::u32string utf8ToCodePoints(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8SequenceAt(text, i);
+        if (length == 0) {
+            out += char32_t{0xFFFD};
+            ++i;
+            continue;
+        }
+        auto c = static_cast<unsigned char>(text[i]);
+        char32_t cp = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+        for (std::size_t k = 1; k < length; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out += cp;
+        i += length;
+    }
+    return out;
 }
 
 std::string cp1251ToUtf8(std::string_view bytes) {

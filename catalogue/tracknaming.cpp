@@ -108,29 +108,41 @@ bool isMp3Name(std::string_view path) {
 }
 
 std::optional<std::string> trackName(const std::string& path, const NamingOptions& options,
-                                     const TagReader& reader) {
-    if (!isMp3Name(path)) return std::nullopt;
+                                     const TagReader& reader, NameExplanation* explanation) {
+    const std::optional<AudioFormat> format = audioFormatOfPath(path);
+    if (!format || !options.formats.has(*format)) return std::nullopt;
     const std::string_view fileName = lastPathComponent(path);
+    const std::size_t extension = formatName(*format).size() + 1;
     const std::string_view baseName =
-        fileName.substr(0, fileName.size() - std::min<std::size_t>(4, fileName.size()));
+        fileName.substr(0, fileName.size() - std::min(extension, fileName.size()));
     std::string result;
+    NameExplanation parts;
 
     Id3Tag tag;
     const TagReadMode mode =
         options.source == NameSource::Id3v2 ? TagReadMode::Id3v2ThenId3v1 : TagReadMode::Id3v1;
     if (options.source != NameSource::FileName &&
-        (reader ? reader(path, mode, tag) : readTag(path, mode, tag))) {
+        (reader ? reader(path, mode, tag) : readTag(path, mode, tag, options.codepage))) {
         std::string working(baseName);
         std::string artist;
         if (options.artist) {
             artist = shownTagText(tag.artist);
-            if (artist.empty()) artist = artistFromName(working);
+            parts.artist = {NamePart::From::Tag, artist, tag.artistOrigin};
+            if (artist.empty()) {
+                artist = artistFromName(working);
+                parts.artist = {NamePart::From::FileName, artist, {}};
+            }
         }
         if (options.title) {
             std::string title = shownTagText(tag.title);
-            if (title.empty()) title = titleFromName(working);
+            parts.title = {NamePart::From::Tag, title, tag.titleOrigin};
+            if (title.empty()) {
+                title = titleFromName(working);
+                parts.title = {NamePart::From::FileName, title, {}};
+            }
             if (title.empty()) {
                 result = std::move(working);
+                parts.title = {NamePart::From::FileName, result, {}};
             } else if (artist.empty()) {
                 result = std::move(title);
             } else {
@@ -141,7 +153,12 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
             result = std::move(artist);
         }
     }
-    if (result.empty()) result = baseName;
+    if (result.empty()) {
+        result = baseName;
+        parts = {};
+        parts.title = {NamePart::From::FileName, result, {}};
+    }
+    if (explanation != nullptr) *explanation = std::move(parts);
     std::replace(result.begin(), result.end(), '_', ' ');
     if (options.cutNumber) result = cutLeadingNumber(result, options.dashLimit);
     return result;

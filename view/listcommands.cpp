@@ -43,8 +43,8 @@ std::vector<std::size_t> rereadRows(TrackNaming& naming, const CatalogueList& li
         const std::string path(pathPart(line));
         naming.rereadTarget = static_cast<int>(row);
         naming.writeTrackLine(path);
-        // The naming writes a line for an MP3 file only.
-        if (isMp3Name(path)) replaced.push_back(row);
+        // The naming writes a line for a file of the formats it lists only.
+        if (naming.options.formats.holdsPath(path)) replaced.push_back(row);
     }
     return replaced;
 }

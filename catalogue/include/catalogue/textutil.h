@@ -20,6 +20,9 @@ std::string upperAscii(std::string_view text);
 std::string capitalised(std::string_view text);
 
 bool isValidUtf8(std::string_view text);
+void appendUtf8(std::string& out, char32_t codePoint);
+// The code points of valid UTF-8 (a byte that starts no sequence gives U+FFFD).
+std::u32string utf8ToCodePoints(std::string_view text);
 std::string cp1251ToUtf8(std::string_view bytes);
 // Text that is valid UTF-8 stays as it is; anything else is read as Windows-1251.
 std::string utf8OrCp1251(std::string_view bytes);

@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/audioformat.h"
 #include "catalogue/cataloguelist.h"
 #include "catalogue/id3tag.h"
 #include "catalogue/tagreader.h"
+#include "catalogue/textdecoding.h"
 
 namespace sorvanto {
 
@@ -25,9 +27,26 @@ struct NamingOptions {
     bool title = true;
     bool cutNumber = false;
     int dashLimit = 4;  // N of cutLeadingNumber, 4 to 9
+    Codepage codepage = Codepage::Auto;  // how single-byte tag texts are read
+    AudioFormats formats = AudioFormats::mp3Only();  // the files that become track lines
 };
 
+// Reads the tag of the file at path; the naming's own reader reads it with
+// the options' codepage.
 using TagReader = std::function<bool(const std::string& path, TagReadMode mode, Id3Tag& tag)>;
+
+// Where the artist or the title of a shown name came from.
+struct NamePart {
+    enum class From { Unused, Tag, FileName };
+    From from = From::Unused;
+    std::string text;
+    TextOrigin origin;  // for a part from the tag
+};
+
+struct NameExplanation {
+    NamePart artist;
+    NamePart title;
+};
 
 // The artist from a file name; shortens working to the text after its first
 // "-" when another "-" follows.
@@ -40,9 +59,11 @@ std::string cutLeadingNumber(std::string_view s, int n);
 // Whether the name ends in ".mp3", letters in any case.
 bool isMp3Name(std::string_view path);
 
-// The shown name of the file at path, or nullopt for a file that is no MP3.
+// The shown name of the file at path, or nullopt for a file of no format the
+// options list. explanation, when given, learns where its parts came from.
 std::optional<std::string> trackName(const std::string& path, const NamingOptions& options,
-                                     const TagReader& reader);
+                                     const TagReader& reader,
+                                     NameExplanation* explanation = nullptr);
 
 // Names files into the catalogue: appends their track lines during a scan, or
 // replaces the line at the re-read target.
@@ -53,7 +74,8 @@ public:
     NamingOptions options;  // read at every call, so a change applies to the next file
     int rereadTarget = -1;  // -1: append; otherwise the index of the line to replace
 
-    // Writes the track line of the file at path, or nothing for a non-MP3.
+    // Writes the track line of the file at path, or nothing for a file of
+    // another format than the options list.
     void writeTrackLine(const std::string& path);
 
 private:
