@@ -102,17 +102,29 @@ Letter letterOf(char32_t c) {
 
 // Costs in half-bits.
 constexpr int kMixedScripts = -40;      // a word changes script
-constexpr int kCaseSwitch = -10;        // each change of case inside a word
+constexpr int kCaseSwitch = -10;        // each change of case inside a word ("McCartney")
+constexpr int kCapitalAfterSmall = -30; // a word that starts small turns capital ("иЕЛЕМ")
 constexpr int kSymbolInWord = -40;      // "Óêðà¿íà": a symbol between two letters
 constexpr int kOddSymbolAtWord = -24;   // "·ЦБЛ": a rare symbol against a word
 constexpr int kOddSymbol = -8;          // a rare symbol between words
 constexpr int kLoneLetter = -24;        // "А bout de souffle": a one-letter word among words of the other script
-constexpr int kCommonSymbol = -2;       // quotes, dashes, ©, ¿ between words
+constexpr int kCommonSymbol = -2;       // quotes, ©, ¿ where they belong
 constexpr int kOtherScriptLetter = -24; // Greek, CJK, Hebrew...: about 12 bits each
 constexpr int kRareCharacter = -40;     // characters of blocks that tags hardly hold
 constexpr int kBrokenCharacter = -60;   // controls, U+FFFD, private use, surrogates
 
-enum class Kind { Letter, Separator, Apostrophe, CommonSymbol, OddSymbol, OtherScript, Rare, Broken };
+enum class Kind {
+    Letter,
+    Separator,
+    Apostrophe,
+    OpeningMark,  // « „ “ ‘ ¿ ¡: before a word
+    ClosingMark,  // » ”: after a word
+    Sign,         // © ® ° №: apart from words
+    OddSymbol,
+    OtherScript,
+    Rare,
+    Broken
+};
 
 Kind kindOf(char32_t c) {
     if (c < 0x20) return c == '\t' ? Kind::Separator : Kind::Broken;
@@ -121,17 +133,18 @@ Kind kindOf(char32_t c) {
         return c == '\'' ? Kind::Apostrophe : Kind::Separator;
     }
     if (c <= 0x9F) return Kind::Broken;  // DEL and the C1 controls
-    if (c == 0xA0) return Kind::Separator;
     if (c <= 0xBF || c == 0xD7 || c == 0xF7) {
         switch (c) {
-            case 0xA9:  // ©
             case 0xAB:  // «
-            case 0xAE:  // ®
-            case 0xB0:  // °
-            case 0xBB:  // »
             case 0xA1:  // ¡
             case 0xBF:  // ¿
-                return Kind::CommonSymbol;
+                return Kind::OpeningMark;
+            case 0xBB:  // »
+                return Kind::ClosingMark;
+            case 0xA9:  // ©
+            case 0xAE:  // ®
+            case 0xB0:  // °
+                return Kind::Sign;
             default:
                 return Kind::OddSymbol;
         }
@@ -141,20 +154,23 @@ Kind kindOf(char32_t c) {
         case 0x2019:  // ’ as an apostrophe
         case 0x02BC:  // ʼ the Ukrainian apostrophe
             return Kind::Apostrophe;
-        case 0x2013:
+        case 0x2013:  // – and — join words as often as they part them
         case 0x2014:
+        case 0x2026:  // …
+            return Kind::Separator;
         case 0x2018:
         case 0x201C:
-        case 0x201D:
         case 0x201E:
-        case 0x2026:
+            return Kind::OpeningMark;
+        case 0x201D:
+            return Kind::ClosingMark;
         case 0x2116:  // №
-            return Kind::CommonSymbol;
+            return Kind::Sign;
         default:
             break;
     }
     if (c >= 0x2000 && c <= 0x22FF) return Kind::OddSymbol;  // punctuation, currency, arrows, maths
-    if (c >= 0x2500 && c <= 0x25FF) return Kind::Rare;  // box drawing, blocks, shapes
+    if (c >= 0x2500 && c <= 0x25FF) return Kind::Rare;       // box drawing, blocks, shapes
     if ((c >= 0xD800 && c <= 0xDFFF) || (c >= 0xE000 && c <= 0xF8FF) || c == 0xFFFD ||
         c == 0xFFFE || c == 0xFFFF)
         return Kind::Broken;
@@ -197,9 +213,9 @@ public:
         (l.script == Script::Cyrillic ? shape_.cyrillicLetters : shape_.latinLetters) += 1;
         if (length_ > 0 && l.upper != lastUpper_) {
             // "Кино", "КИНО" and "кино" are written; so is "McCartney" now
-            // and then; "лЙОП" is not.
+            // and then; "лЙОП" hardly ever.
             const bool capitalised = length_ == 1 && firstUpper_ && !l.upper;
-            if (!capitalised) shape_.likelihood += kCaseSwitch;
+            if (!capitalised) shape_.likelihood += firstUpper_ ? kCaseSwitch : kCapitalAfterSmall;
         }
         if (length_ == 0) firstUpper_ = l.upper;
         lastUpper_ = l.upper;
@@ -260,17 +276,24 @@ TextShape textShape(std::u32string_view text) {
                 continue;
             }
         }
+        const bool letterBefore = word.inWord();
         const bool letterAfter = i + 1 < text.size() && kindOf(text[i + 1]) == Kind::Letter;
-        const bool betweenLetters = word.inWord() && letterAfter;
-        const bool againstWord = word.inWord() || letterAfter;
+        const bool betweenLetters = letterBefore && letterAfter;
+        const bool againstWord = letterBefore || letterAfter;
         word.end();
         switch (kind) {
             case Kind::Letter:
             case Kind::Separator:
             case Kind::Apostrophe:
                 break;
-            case Kind::CommonSymbol:
-                shape.likelihood += betweenLetters ? kSymbolInWord : kCommonSymbol;
+            case Kind::OpeningMark:
+                shape.likelihood += letterBefore ? kOddSymbolAtWord : kCommonSymbol;
+                break;
+            case Kind::ClosingMark:
+                shape.likelihood += letterAfter ? kOddSymbolAtWord : kCommonSymbol;
+                break;
+            case Kind::Sign:
+                shape.likelihood += againstWord ? kOddSymbolAtWord : kCommonSymbol;
                 break;
             case Kind::OddSymbol:
                 shape.likelihood += betweenLetters ? kSymbolInWord
@@ -287,7 +310,7 @@ TextShape textShape(std::u32string_view text) {
                 break;
             case Kind::Broken:
                 shape.likelihood += kBrokenCharacter;
-                shape.broken = true;
+                ++shape.brokenCharacters;
                 break;
         }
     }

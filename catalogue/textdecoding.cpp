@@ -149,8 +149,10 @@ std::string utf8Of(std::u32string_view text) {
 int byteOf(char32_t c, const Table* table) {
     if (c < 0x80) return static_cast<int>(c);
     if (table == nullptr) return c <= 0xFF ? static_cast<int>(c) : -1;
-    // The letters that make up nearly all of such texts, without a search.
-    if (table == &kCp1252 && c >= 0xA0 && c <= 0xFF) return static_cast<int>(c);
+    // Read as Latin-1, every byte is the character of its value; read as
+    // Windows-1252, those from 0x80 to 0x9F are signs and letters further up.
+    if (table == &kCp1252 && c <= 0xFF) return static_cast<int>(c);
+    // The letters that make up nearly all Windows-1251 texts, without a search.
     if (table == &kCp1251 && c >= 0x0410 && c <= 0x044F) return static_cast<int>(c - 0x0410 + 0xC0);
     for (std::size_t i = 0; i < table->size(); ++i)
         if ((*table)[i] == c) return static_cast<int>(0x80 + i);
@@ -224,11 +226,16 @@ std::optional<Candidate> repairOf(const std::u32string& text) {
     auto consider = [&](std::u32string repaired, TextEncoding encoding, TextRepair repair) {
         const TextShape shape = textShape(repaired);
         // A repair never gives words of two scripts or broken characters.
-        if (shape.mixedWord || shape.broken) return;
+        if (shape.mixedWord || shape.brokenCharacters > 0) return;
         if (!asWritten) asWritten = textShape(text);
-        // Nor box drawing or other symbols the text did not have.
-        if (shape.oddCharacters > asWritten->oddCharacters) return;
-        if (shape.likelihood < asWritten->likelihood + kRepairMargin) return;
+        // Nor box drawing or other symbols in place of what was there.
+        if (shape.oddCharacters > asWritten->oddCharacters + asWritten->brokenCharacters) return;
+        // Text that was UTF-8 once shows it: taken back to bytes it is valid
+        // UTF-8 again, which a text written as it reads hardly ever is. So
+        // being better at all is enough there.
+        const bool wasUtf8 =
+            repair == TextRepair::Utf8ReadAsLatin1 || repair == TextRepair::Utf8ReadAsCp1251;
+        if (shape.likelihood < asWritten->likelihood + (wasUtf8 ? 1 : kRepairMargin)) return;
         if (best && shape.likelihood <= best->likelihood) return;
         best = Candidate{std::move(repaired), encoding, repair, shape.likelihood};
     };

@@ -19,7 +19,7 @@ struct TextShape {
     // A word whose letters belong to both scripts ("Motцrhead").
     bool mixedWord = false;
     // Control characters, U+FFFD, private use or unpaired surrogates.
-    bool broken = false;
+    int brokenCharacters = 0;
     // Symbols that tags hardly hold (box drawing, "¨", "³") and characters
     // of rare blocks.
     int oddCharacters = 0;
