@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/elidedbutton.h"
 #include "app/folderdrop.h"
@@ -125,6 +126,23 @@ void ScanPage::buildOptions() {
     cutLimitSpin_->setObjectName(QStringLiteral("cutLimitSpin"));
     cutLimitSpin_->setRange(4, 9);
     cutLimitSpin_->setValue(4);
+    codepageCombo_ = new QComboBox(namingBox_);
+    codepageCombo_->setObjectName(QStringLiteral("codepageCombo"));
+    // Each item holds the codepage's name as the settings file stores it.
+    codepageCombo_->addItem(QStringLiteral("Кодировка: авто"), QStringLiteral("auto"));
+    for (Codepage c : {Codepage::Cp1251, Codepage::Cp1252, Codepage::Latin1, Codepage::Koi8r,
+                       Codepage::Cp866}) {
+        const QString name = QString::fromUtf8(codepageName(c).data(),
+                                               static_cast<qsizetype>(codepageName(c).size()));
+        codepageCombo_->addItem(QStringLiteral("Кодировка: ") + name, name);
+    }
+    codepageCombo_->setStatusTip(
+        QStringLiteral("Кодировка тегов без Юникода (ID3v1, ID3v2 Latin-1). Авто - по буквам."));
+    formatsButton_ = new QToolButton(namingBox_);
+    formatsButton_->setObjectName(QStringLiteral("formatsButton"));
+    formatsButton_->setPopupMode(QToolButton::InstantPopup);
+    formatsButton_->setStatusTip(QStringLiteral("Какие файлы вносить в список."));
+    buildFormatsMenu();
     auto* grid = new QGridLayout(namingBox_);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
@@ -137,6 +155,8 @@ void ScanPage::buildOptions() {
     grid->addWidget(cutLimitSpin_, 1, 2, Qt::AlignLeft);
     grid->addWidget(artistCheck_, 2, 0);
     grid->addWidget(titleCheck_, 2, 1, 1, 2);
+    grid->addWidget(codepageCombo_, 1, 3, Qt::AlignLeft);
+    grid->addWidget(formatsButton_, 2, 3, Qt::AlignLeft);
     grid->setColumnStretch(3, 1);
     connect(nameSourceCombo_, &QComboBox::currentIndexChanged, this, &ScanPage::enableTagChecks);
     connect(artistCheck_, &QCheckBox::toggled, this, &ScanPage::artistToggled);
@@ -144,6 +164,49 @@ void ScanPage::buildOptions() {
     connect(cutNumberCheck_, &QCheckBox::toggled, this, &ScanPage::cutNumberToggled);
     connect(openButton_, &QToolButton::clicked, this, &ScanPage::openRequested);
     connect(pathButton_, &QToolButton::clicked, this, &ScanPage::rescanRequested);
+}
+
+void ScanPage::buildFormatsMenu() {
+    formatsMenu_ = new QMenu(formatsButton_);
+    formatsMenu_->setObjectName(QStringLiteral("formatsMenu"));
+    for (AudioFormat f : {AudioFormat::Mp3, AudioFormat::Flac, AudioFormat::Ogg, AudioFormat::Opus,
+                          AudioFormat::M4a, AudioFormat::Wma, AudioFormat::Ape,
+                          AudioFormat::WavPack}) {
+        const QString name = QString::fromUtf8(formatName(f).data(),
+                                               static_cast<qsizetype>(formatName(f).size()));
+        QAction* action = formatsMenu_->addAction(name);
+        action->setObjectName(QStringLiteral("format_") + name);
+        action->setData(name);
+        action->setCheckable(true);
+        action->setChecked(f == AudioFormat::Mp3);
+        connect(action, &QAction::toggled, this, &ScanPage::formatToggled);
+    }
+    formatsButton_->setMenu(formatsMenu_);
+    showFormats();
+}
+
+AudioFormats ScanPage::chosenFormats() const {
+    QStringList names;
+    for (const QAction* action : formatsMenu_->actions())
+        if (action->isChecked()) names << action->data().toString();
+    return AudioFormats::fromList(names.join(u',').toStdString())
+        .value_or(AudioFormats::mp3Only());
+}
+
+void ScanPage::formatToggled() {
+    // The last format switched off comes back on: a scan of no format would
+    // list folders only.
+    const auto actions = formatsMenu_->actions();
+    if (std::none_of(actions.begin(), actions.end(), [](QAction* a) { return a->isChecked(); })) {
+        if (auto* action = qobject_cast<QAction*>(sender())) action->setChecked(true);
+        return;
+    }
+    showFormats();
+}
+
+void ScanPage::showFormats() {
+    formatsButton_->setText(QStringLiteral("Форматы: ") +
+                            QString::fromStdString(chosenFormats().list()));
 }
 
 void ScanPage::buildList(const Catalogue& catalogue) {
@@ -173,6 +236,9 @@ NamingOptions ScanPage::namingOptions() const {
     o.title = titleCheck_->isChecked();
     o.cutNumber = cutNumberCheck_->isChecked();
     o.dashLimit = cutLimitSpin_->value();
+    o.codepage = codepageFromName(codepageCombo_->currentData().toString().toStdString())
+                     .value_or(Codepage::Auto);
+    o.formats = chosenFormats();
     return o;
 }
 
@@ -196,10 +262,28 @@ void ScanPage::setCutLimit(int position) {
     cutLimitSpin_->setValue(position);
 }
 
+void ScanPage::setCodepage(Codepage codepage) {
+    const QString name = QString::fromUtf8(codepageName(codepage).data(),
+                                           static_cast<qsizetype>(codepageName(codepage).size()));
+    codepageCombo_->setCurrentIndex(std::max(0, codepageCombo_->findData(name)));
+}
+
+void ScanPage::setFormats(AudioFormats formats) {
+    for (QAction* action : formatsMenu_->actions()) {
+        const QSignalBlocker quiet(action);
+        const std::optional<AudioFormat> f =
+            audioFormatOfPath("." + action->data().toString().toStdString());
+        action->setChecked(f && formats.has(*f));
+    }
+    showFormats();
+}
+
 void ScanPage::enableTagChecks() {
     const bool tag = nameSourceCombo_->currentIndex() != 0;
     artistCheck_->setEnabled(tag);
     titleCheck_->setEnabled(tag);
+    // The file name has no encoding to choose.
+    codepageCombo_->setEnabled(tag);
 }
 
 void ScanPage::colourTagChecks() {

@@ -146,6 +146,13 @@ void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
         case SettingKey::Writer:
             *t_.writer = writerSettingFromText(table_.readText(file, key));
             return;
+        case SettingKey::Codepage:
+            scan.setCodepage(codepageFromName(table_.readText(file, key)).value_or(Codepage::Auto));
+            return;
+        case SettingKey::Formats:
+            scan.setFormats(
+                AudioFormats::fromList(table_.readText(file, key)).value_or(AudioFormats::mp3Only()));
+            return;
         default:
             return;
     }
@@ -213,6 +220,12 @@ void SettingsBinding::saveKey(IniFile& file, SettingKey key) const {
             return;
         case SettingKey::Writer:
             table_.writeText(file, key, writerSettingText(*t_.writer));
+            return;
+        case SettingKey::Codepage:
+            table_.writeText(file, key, codepageName(naming.codepage));
+            return;
+        case SettingKey::Formats:
+            table_.writeText(file, key, naming.formats.list());
             return;
         default:
             return;

@@ -198,6 +198,15 @@ int likelihoodOf(std::u32string_view text) {
 constexpr TextEncoding kGuessedCodepages[] = {TextEncoding::Cp1251, TextEncoding::Cp1252,
                                               TextEncoding::Koi8u};
 
+// Tags were written on Windows far more often than in KOI8, so a KOI8
+// reading must be likelier by 4 bits (16 times) to win: "ДДТ" stays "ДДТ"
+// rather than becoming "ддр", which reads about as well.
+constexpr int kKoi8Prior = -8;
+
+int priorOf(TextEncoding encoding) {
+    return encoding == TextEncoding::Koi8u || encoding == TextEncoding::Koi8r ? kKoi8Prior : 0;
+}
+
 TextEncoding reportedEncoding(TextEncoding guessed, std::string_view bytes) {
     if (guessed == TextEncoding::Koi8u) {
         // Named KOI8-R unless a Ukrainian letter of KOI8-U was read.
@@ -224,7 +233,8 @@ std::optional<Candidate> repairOf(const std::u32string& text) {
     std::optional<TextShape> asWritten;  // measured once a repair is possible at all
     std::optional<Candidate> best;
     auto consider = [&](std::u32string repaired, TextEncoding encoding, TextRepair repair) {
-        const TextShape shape = textShape(repaired);
+        TextShape shape = textShape(repaired);
+        shape.likelihood += priorOf(encoding);
         // A repair never gives words of two scripts or broken characters.
         if (shape.mixedWord || shape.brokenCharacters > 0) return;
         if (!asWritten) asWritten = textShape(text);
@@ -383,7 +393,7 @@ DecodedText decodeSingleByte(std::string_view bytes, Codepage codepage) {
     std::optional<Candidate> best;
     for (TextEncoding encoding : kGuessedCodepages) {
         std::u32string text = codePointsOf(bytes, encoding);
-        const int likelihood = likelihoodOf(text);
+        const int likelihood = likelihoodOf(text) + priorOf(encoding);
         if (!best || likelihood > best->likelihood)
             best = Candidate{std::move(text), encoding, TextRepair::None, likelihood};
     }

@@ -93,6 +93,10 @@ constexpr std::array kTable{
     integer(Opacity, "sys", "Alpha", 255, between(50, 255)),
     integer(CutLimit, "sys", "minV", 4, between(4, 9)),
     text(Writer, "writer", "auto"),
+    // How single-byte tag texts are read: "auto", or one codepage.
+    text(Codepage, "codepage", "auto"),
+    // The audio formats a scan lists: "mp3,flac,ogg,...", or "all".
+    text(Formats, "formats", "mp3"),
 };
 
 constexpr bool inKeyOrder() {
@@ -100,7 +104,7 @@ constexpr bool inKeyOrder() {
         if (kTable[i].key != static_cast<SettingKey>(i)) return false;
     return true;
 }
-static_assert(kTable.size() == static_cast<std::size_t>(Writer) + 1, "a key has no row");
+static_assert(kTable.size() == static_cast<std::size_t>(Formats) + 1, "a key has no row");
 static_assert(inKeyOrder(), "the rows must follow SettingKey, which settingSpec indexes by");
 
 const char* typeName(SettingType type) {

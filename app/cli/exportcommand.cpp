@@ -145,26 +145,6 @@ int parse(const std::vector<std::string>& args, ExportArguments& e, std::ostream
     return -1;
 }
 
-// The settings the choices come from: a file named with --settings must be
-// readable; sorvanto's own may be missing (a first start), which gives the
-// defaults.
-bool loadSettings(const std::string& named, const std::string& own, IniFile& settings,
-                  std::ostream& err) {
-    if (named.empty()) {
-        settings = IniFile::load(own);
-        return true;
-    }
-    std::ifstream probe(named, std::ios::binary);
-    const int error = errno;
-    if (!probe || std::filesystem::is_directory(named)) {
-        err << "sorvanto-cli export: cannot read the settings \"" << named
-            << "\": " << std::strerror(probe ? EISDIR : error) << '\n';
-        return false;
-    }
-    settings = IniFile::load(named);
-    return true;
-}
-
 // The choices of the settings with the command line's own set over them.
 ExportOptions chosenOptions(const ExportArguments& e, const IniFile& settings) {
     ExportOptions options = configuredExportOptions(settings);
@@ -206,7 +186,9 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     ExportArguments e;
     if (const int status = parse(args, e, out, err); status >= 0) return status;
     IniFile settings;
-    if (!loadSettings(e.settingsPath, settingsPath, settings, err)) return kExitFailure;
+    if (!loadCommandSettings("export", e.settingsPath, settingsPath, settings, err))
+        return kExitFailure;
+    takeConfiguredNaming(e.scan, settings);
     const WriterKind writer = commandLineWriter(e.writer, configuredWriter(settings));
     if (const std::string refusal = outputRefusal(writer, e.output); !refusal.empty()) {
         err << "sorvanto-cli export: " << refusal << '\n';

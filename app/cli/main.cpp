@@ -13,7 +13,7 @@ namespace {
 const char* const kUsage =
     "Usage: sorvanto-cli COMMAND [OPTIONS] FOLDER\n"
     "Commands:\n"
-    "  scan     print the catalogue of a folder of MP3 files\n"
+    "  scan     print the catalogue of a folder of audio files\n"
     "  export   write the catalogue of a folder as a document\n"
     "Run \"sorvanto-cli COMMAND --help\" for the options of a command.\n";
 
@@ -28,7 +28,10 @@ int main(int argc, char** argv) {
     }
     const std::string command = args[0];
     args.erase(args.begin());
-    if (command == "scan") return sorvanto::cli::scanCommand(args, std::cout, std::cerr);
+    if (command == "scan") {
+        using namespace sorvanto::cli;
+        return scanCommand(args, std::cout, std::cerr, guiSettingsPath());
+    }
     if (command == "export") {
         using namespace sorvanto::cli;
         return exportCommand(args, std::cout, std::cerr, guiSettingsPath());

@@ -3,12 +3,17 @@
 #include "cli/scancommand.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 
+#include "catalogue/catalogueline.h"
 #include "catalogue/directorylister.h"
 #include "catalogue/fileaccess.h"
 #include "catalogue/folderscan.h"
 #include "catalogue/plaintext.h"
+#include "catalogue/textutil.h"
+#include "settings/settingstable.h"
 
 namespace sorvanto::cli {
 
@@ -19,23 +24,37 @@ const char* const kNamingOptionsHelp =
     "  --no-title           do not take the title from the tag or the file name\n"
     "                       (--no-artist and --no-title together keep the title)\n"
     "  --cut N              cut a leading track number; N (4 to 9) is the furthest\n"
-    "                       position of the dash after the number\n";
+    "                       position of the dash after the number\n"
+    "  --codepage NAME      how tag texts stored as single bytes (ID3v1, ID3v2 in\n"
+    "                       ISO-8859-1) are read: auto (default: chosen for each text\n"
+    "                       by its letters, and texts once decoded in the wrong\n"
+    "                       codepage repaired), cp1251, cp1252, latin1, koi8-r, cp866\n"
+    "  --formats LIST       the audio files that become tracks: mp3 (default), or a\n"
+    "                       list of mp3, flac, ogg, opus, m4a, wma, ape, wv, or all\n"
+    "                       (--codepage and --formats not given: the choice in the\n"
+    "                       settings of sorvanto)\n";
 
 namespace {
 
 const char* const kScanHelp =
     "Usage: sorvanto-cli scan [OPTIONS] FOLDER\n"
     "Prints the catalogue of FOLDER: a line for every sub-folder (a TAB and its name)\n"
-    "and for every .mp3 file (its shown name, the path marker and its path).\n"
+    "and for every audio file of the formats chosen (its shown name, the path marker\n"
+    "and its path).\n"
     "\n"
     "Options:\n";
 
 const char* const kScanOutputHelp =
+    "  --settings FILE      the settings file to take the codepage and the formats\n"
+    "                       from (default: that of sorvanto)\n"
     "  --text               print the plain-text form instead: album lines whole, tracks\n"
     "                       as their name and one blank, in UTF-8 (bytes that are not\n"
     "                       UTF-8 read as Windows-1251)\n"
     "  --null               end every line with a NUL byte instead of a newline, so that\n"
     "                       names holding newlines stay whole\n"
+    "  --explain            print for every track instead where its artist and title\n"
+    "                       came from: the tag and its field, the encoding (and whether\n"
+    "                       it was guessed), a repair, or the file name\n"
     "  --help               show this help\n"
     "  --                   ends the options: what follows is FOLDER, even when it\n"
     "                       begins with \"-\"\n"
@@ -98,12 +117,32 @@ bool takeNamingOption(const std::vector<std::string>& args, std::size_t& i, Nami
         naming.artist = true;
         return true;
     }
-    if (arg != "--source" && arg != "--cut") return false;
+    if (arg != "--source" && arg != "--cut" && arg != "--codepage" && arg != "--formats")
+        return false;
     if (i + 1 >= args.size()) {
         error = arg + " needs a value";
         return true;
     }
     const std::string& value = args[++i];
+    if (arg == "--codepage") {
+        if (const std::optional<Codepage> codepage = codepageFromName(value))
+            naming.codepage = *codepage;
+        else
+            error = "--codepage takes auto, cp1251, cp1252, latin1, koi8-r or cp866, not \"" +
+                    value + "\"";
+        return true;
+    }
+    if (arg == "--formats") {
+        std::string unknown;
+        if (const std::optional<AudioFormats> formats = AudioFormats::fromList(value, &unknown))
+            naming.formats = *formats;
+        else if (!unknown.empty())
+            error = "--formats: \"" + unknown +
+                    "\" is no format (mp3, flac, ogg, opus, m4a, wma, ape, wv, all)";
+        else
+            error = "--formats names no format";
+        return true;
+    }
     if (arg == "--source") {
         if (value == "name")
             naming.source = NameSource::FileName;
@@ -138,7 +177,14 @@ int readCommandLine(const std::vector<std::string>& args, const std::string& com
                 out << help;
                 return kExitOk;
             }
-            if (takeNamingOption(args, i, scan.naming, error) || takeOwn(args, i, error)) {
+            if (takeNamingOption(args, i, scan.naming, error)) {
+                if (arg == "--codepage") scan.codepage = scan.naming.codepage;
+                if (arg == "--formats") scan.formats = scan.naming.formats;
+                if (error.empty()) continue;
+                err << prefix << error << '\n';
+                return kExitUsage;
+            }
+            if (takeOwn(args, i, error)) {
                 if (error.empty()) continue;
                 err << prefix << error << '\n';
                 return kExitUsage;
@@ -165,6 +211,35 @@ int readCommandLine(const std::vector<std::string>& args, const std::string& com
     return -1;
 }
 
+void takeConfiguredNaming(ScanArguments& scan, const IniFile& settings) {
+    const SettingsTable table;
+    scan.naming.codepage =
+        scan.codepage ? *scan.codepage
+                      : codepageFromName(table.readText(settings, SettingKey::Codepage))
+                            .value_or(Codepage::Auto);
+    scan.naming.formats =
+        scan.formats ? *scan.formats
+                     : AudioFormats::fromList(table.readText(settings, SettingKey::Formats))
+                           .value_or(AudioFormats::mp3Only());
+}
+
+bool loadCommandSettings(const std::string& command, const std::string& named,
+                         const std::string& own, IniFile& settings, std::ostream& err) {
+    if (named.empty()) {
+        settings = own.empty() ? IniFile() : IniFile::load(own);
+        return true;
+    }
+    std::ifstream probe(named, std::ios::binary);
+    const int error = errno;
+    if (!probe || std::filesystem::is_directory(named)) {
+        err << "sorvanto-cli " << command << ": cannot read the settings \"" << named
+            << "\": " << std::strerror(probe ? EISDIR : error) << '\n';
+        return false;
+    }
+    settings = IniFile::load(named);
+    return true;
+}
+
 bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& err) {
     PosixDirectoryLister lister;
     TrackNaming naming(list);
@@ -181,19 +256,29 @@ struct ScanCommandLine {
     ScanArguments scan;
     bool text = false;
     bool nulEnded = false;
+    bool explain = false;
+    std::string settingsPath;
 };
 
 // Reads the command line into c; -1 means go on, anything else is the exit status.
 int parseScan(const std::vector<std::string>& args, ScanCommandLine& c, std::ostream& out,
               std::ostream& err) {
     const OptionTaker takeOwn = [&c](const std::vector<std::string>& all, std::size_t& i,
-                                     std::string&) {
-        if (all[i] == "--text")
+                                     std::string& error) {
+        if (all[i] == "--text") {
             c.text = true;
-        else if (all[i] == "--null")
+        } else if (all[i] == "--null") {
             c.nulEnded = true;
-        else
+        } else if (all[i] == "--explain") {
+            c.explain = true;
+        } else if (all[i] == "--settings") {
+            if (i + 1 >= all.size())
+                error = "--settings needs a value";
+            else
+                c.settingsPath = all[++i];
+        } else {
             return false;
+        }
         return true;
     };
     return readCommandLine(args, "scan",
@@ -201,12 +286,63 @@ int parseScan(const std::vector<std::string>& args, ScanCommandLine& c, std::ost
                            c.scan, out, err);
 }
 
+int finishOutput(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return kExitOk;
+    err << "sorvanto-cli scan: cannot write the catalogue: "
+        << (errno ? std::strerror(errno) : "write error") << '\n';
+    return kExitFailure;
+}
+
+// One part of a name and where it came from, as --explain tells it.
+std::string describedPart(const NamePart& part) {
+    std::string text = "  " + part.text + "  (";
+    if (part.from == NamePart::From::FileName) return text + "file name)";
+    const TextOrigin& o = part.origin;
+    text += std::string(tagKindName(o.tag)) + " " + std::string(o.field) + ", " +
+            std::string(encodingName(o.encoding));
+    if (o.guessed) text += ", guessed";
+    if (o.repair != TextRepair::None)
+        text += ", repaired: " + std::string(repairDescription(o.repair));
+    return text + ")";
+}
+
+bool explainFolder(const ScanArguments& scan, std::ostream& out, std::ostream& err) {
+    PosixDirectoryLister lister;
+    CatalogueList albums;  // the walk's album lines, which an explanation leaves out
+    errno = 0;
+    FolderScan walk(lister, albums, [&](const std::string& path) {
+        NameExplanation parts;
+        const std::optional<std::string> name = trackName(path, scan.naming, {}, &parts);
+        if (!name) return;
+        std::string text = path + "\n    name    " + safeShownName(*name) + "\n";
+        // A part the file name could not give either is left out.
+        if (!parts.artist.text.empty())
+            text += "    artist" + describedPart(parts.artist) + "\n";
+        if (!parts.title.text.empty())
+            text += "    title " + describedPart(parts.title) + "\n";
+        out << text;
+    });
+    if (walk.scan(scan.folder)) return true;
+    err << "sorvanto-cli: " << openFailureMessage(scan.folder, walk.openError()) << '\n';
+    return false;
+}
+
 }  // namespace
 
-int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const std::string& settingsPath) {
     ScanCommandLine c;
     if (const int status = parseScan(args, c, out, err); status >= 0) return status;
+    IniFile settings;
+    if (!loadCommandSettings("scan", c.settingsPath, settingsPath, settings, err))
+        return kExitFailure;
+    takeConfiguredNaming(c.scan, settings);
     CatalogueList list;
+    if (c.explain) {
+        if (!explainFolder(c.scan, out, err)) return kExitFailure;
+        return finishOutput(out, err);
+    }
     if (!scanFolder(c.scan, list, err)) return kExitFailure;
     errno = 0;
     if (c.text) {
@@ -214,11 +350,7 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     } else {
         writeLines(out, list, c.nulEnded ? '\0' : '\n');
     }
-    out.flush();
-    if (out) return kExitOk;
-    err << "sorvanto-cli scan: cannot write the catalogue: "
-        << (errno ? std::strerror(errno) : "write error") << '\n';
-    return kExitFailure;
+    return finishOutput(out, err);
 }
 
 }  // namespace sorvanto::cli

@@ -62,6 +62,9 @@ public:
     void setTagTitle(bool on);
     void setCutNumber(bool on);
     void setCutLimit(int position);
+    void setCodepage(Codepage codepage);
+    // At least one format stays chosen: an empty set is taken as MP3 only.
+    void setFormats(AudioFormats formats);
     // Colours the artist and title boxes by the source; done once at start.
     void colourTagChecks();
 
@@ -98,6 +101,10 @@ private:
     void artistToggled();
     void titleToggled();
     void cutNumberToggled();
+    void buildFormatsMenu();
+    void formatToggled();
+    AudioFormats chosenFormats() const;
+    void showFormats();
     void emphasise(QToolButton* hovered);
     // The scan button at a point of the options box, if any.
     QToolButton* buttonAt(const QPoint& boxPosition) const;
@@ -110,6 +117,9 @@ private:
     QCheckBox* titleCheck_;
     QCheckBox* cutNumberCheck_;
     QSpinBox* cutLimitSpin_;
+    QComboBox* codepageCombo_;
+    QToolButton* formatsButton_;
+    QMenu* formatsMenu_;
     QListView* catalogueView_;
     QLabel* waitLabel_;
     QLineEdit* lineEditor_;

@@ -50,6 +50,8 @@ enum class SettingKey {
     Opacity,
     CutLimit,
     Writer,
+    Codepage,
+    Formats,
 };
 
 enum class SettingType { Integer, Boolean, Text };

@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/cataloguelist.h"
 #include "catalogue/tracknaming.h"
+#include "settings/inifile.h"
 
 namespace sorvanto::cli {
 
@@ -20,6 +22,9 @@ inline constexpr int kExitFailure = 2;
 struct ScanArguments {
     NamingOptions naming;
     std::string folder;
+    // Set by --codepage and --formats; what is not set comes from the settings.
+    std::optional<Codepage> codepage;
+    std::optional<AudioFormats> formats;
 };
 
 // Takes the naming option at args[i] (advancing i past its value); false when
@@ -41,9 +46,22 @@ int readCommandLine(const std::vector<std::string>& args, const std::string& com
                     const std::string& help, const OptionTaker& takeOwn, ScanArguments& scan,
                     std::ostream& out, std::ostream& err);
 
+// The codepage and the formats the command line left open, from the settings
+// (keys "codepage" and "formats" of section "sys"), into scan.naming.
+void takeConfiguredNaming(ScanArguments& scan, const IniFile& settings);
+
+// The settings a command takes its choices from: a file named with
+// --settings must be readable (false, with a message on err, when not);
+// the program's own, own, may be missing (a first start), which gives the
+// defaults, as does an empty own.
+bool loadCommandSettings(const std::string& command, const std::string& named,
+                         const std::string& own, IniFile& settings, std::ostream& err);
+
 // Scans folder into list; false (with a message on err) when it cannot be opened.
 bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& err);
 
-int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// settingsPath is the program's own settings file ("" for none).
+int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const std::string& settingsPath = {});
 
 }  // namespace sorvanto::cli
