@@ -176,6 +176,87 @@ TEST(TrackNaming, OnlyMp3FilesInAnyCaseAreNamed) {
         EXPECT_FALSE(isMp3Name(name)) << name;
 }
 
+struct FormatCase {
+    const char* file;
+    const char* formats;
+    std::optional<std::string> expected;  // by the file name; nullopt: no track
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.file << " with " << c.formats;
+}
+
+class FormatsOfTheOptions : public ::testing::TestWithParam<FormatCase> {};
+
+// A file of a listed format is a track named without its extension, however
+// long that is; any other file is none.
+TEST_P(FormatsOfTheOptions, DecideWhichFilesAreTracks) {
+    const FormatCase& c = GetParam();
+    NamingOptions options;
+    options.formats = *AudioFormats::fromList(c.formats);
+    EXPECT_EQ(trackName(std::string("/cd/") + c.file, options, FakeTags{}.reader()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extensions, FormatsOfTheOptions,
+    ::testing::Values(FormatCase{"01 Song.mp3", "mp3", "01 Song"},
+                      FormatCase{"01 Song.flac", "mp3", std::nullopt},
+                      FormatCase{"01 Song.flac", "mp3,flac", "01 Song"},
+                      FormatCase{"01 Song.FLAC", "flac", "01 Song"},
+                      FormatCase{"01 Song.mp3", "flac", std::nullopt},
+                      FormatCase{"01 Song.ogg", "all", "01 Song"},
+                      FormatCase{"01 Song.opus", "all", "01 Song"},
+                      FormatCase{"01 Song.m4a", "all", "01 Song"},
+                      FormatCase{"01 Song.wma", "all", "01 Song"},
+                      FormatCase{"01 Song.ape", "all", "01 Song"},
+                      FormatCase{"01 Song.Wv", "all", "01 Song"},
+                      FormatCase{"01 Song.mp3.flac", "flac", "01 Song.mp3"},
+                      FormatCase{"01 Song.flac.bak", "all", std::nullopt},
+                      FormatCase{"01 Song.mp4", "all", std::nullopt},
+                      FormatCase{"cover.jpg", "all", std::nullopt},
+                      FormatCase{"flac", "all", std::nullopt}));
+
+TEST(AudioFormats, ListsReadBackAndRefuseWhatIsNoFormat) {
+    EXPECT_EQ(AudioFormats::fromList("mp3")->list(), "mp3");
+    EXPECT_EQ(AudioFormats::fromList(" FLAC , mp3,,ogg ")->list(), "mp3,flac,ogg");
+    EXPECT_EQ(AudioFormats::fromList("ALL"), AudioFormats::all());
+    EXPECT_EQ(AudioFormats::fromList("mp3,flac,ogg,opus,m4a,wma,ape,wv"), AudioFormats::all());
+    EXPECT_EQ(AudioFormats::all().list(), "all");
+    std::string unknown;
+    EXPECT_EQ(AudioFormats::fromList("mp3,wav", &unknown), std::nullopt);
+    EXPECT_EQ(unknown, "wav");
+    EXPECT_EQ(AudioFormats::fromList(""), std::nullopt);
+    EXPECT_EQ(AudioFormats::fromList(" , "), std::nullopt);
+}
+
+// Where each part of a name came from: the tag's own record of it, or the
+// file name when the tag gave nothing.
+TEST(TrackNaming, TheExplanationNamesWhereEachPartCameFrom) {
+    const TextOrigin fromFrame{TagKind::Id3v23, "TIT2", TextEncoding::Cp1251, true,
+                               TextRepair::None};
+    const TagReader reader = [&](const std::string&, TagReadMode, Id3Tag& tag) {
+        tag = Id3Tag{};
+        tag.title = "Кукушка";
+        tag.titleOrigin = fromFrame;
+        return true;
+    };
+    NamingOptions options;
+    options.source = NameSource::Id3v2;
+    NameExplanation parts;
+    EXPECT_EQ(trackName("/cd/Кино - x.mp3", options, reader, &parts), "Кино - Кукушка");
+    EXPECT_EQ(parts.artist.from, NamePart::From::FileName);
+    EXPECT_EQ(parts.artist.text, "Кино");
+    EXPECT_EQ(parts.title.from, NamePart::From::Tag);
+    EXPECT_EQ(parts.title.origin.field, "TIT2");
+    EXPECT_EQ(parts.title.origin.encoding, TextEncoding::Cp1251);
+
+    options.source = NameSource::FileName;
+    EXPECT_EQ(trackName("/cd/Кино - x.mp3", options, reader, &parts), "Кино - x");
+    EXPECT_EQ(parts.artist.from, NamePart::From::Unused);
+    EXPECT_EQ(parts.title.from, NamePart::From::FileName);
+    EXPECT_EQ(parts.title.text, "Кино - x");
+}
+
 TEST(TrackNaming, WriteTrackLineAppendsOrReplacesAtTheRereadTarget) {
     CatalogueList list;
     TrackNaming naming(list, FakeTags{}.reader());
