@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "catalogue/catalogueline.h"
+#include "catalogue/textutil.h"
 #include "folderfd.h"
 #include "tempdir.h"
 
@@ -22,8 +23,14 @@ protected:
     std::ostringstream out;
     std::ostringstream err;
 
-    int run(std::vector<std::string> args) { return cli::scanCommand(args, out, err); }
+    int run(std::vector<std::string> args, const std::string& settings = {}) {
+        return cli::scanCommand(args, out, err, settings);
+    }
 };
+
+std::string fixture(const std::string& name) {
+    return test::readFile(std::string(SORVANTO_TEST_DATA) + "/encodings/files/" + name);
+}
 
 // Records ended by end; a last record without its end is returned as such.
 std::vector<std::string> records(const std::string& text, char end) {
@@ -125,6 +132,107 @@ TEST_F(ScanCommand, Windows1251NamesKeepTheirBytesAndReadInTheTextForm) {
     out.str("");
     ASSERT_EQ(run({"--text", r}), 0);
     EXPECT_EQ(out.str(), "\tАльбом\n02 - Ещё \nПесня \n");
+}
+
+struct OptionError {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+TEST_F(ScanCommand, WrongCodepagesAndFormatsAreToldInOneLine) {
+    for (const OptionError& c :
+         {OptionError{{"--codepage", "utf-8", "x"},
+                      "sorvanto-cli scan: --codepage takes auto, cp1251, cp1252, latin1, koi8-r or "
+                      "cp866, not \"utf-8\"\n"},
+          OptionError{{"--formats", "mp3,wav", "x"},
+                      "sorvanto-cli scan: --formats: \"wav\" is no format (mp3, flac, ogg, opus, "
+                      "m4a, wma, ape, wv, all)\n"},
+          OptionError{{"--formats", ",", "x"}, "sorvanto-cli scan: --formats names no format\n"},
+          OptionError{{"x", "--codepage"}, "sorvanto-cli scan: --codepage needs a value\n"},
+          OptionError{{"x", "--settings"}, "sorvanto-cli scan: --settings needs a value\n"}}) {
+        err.str("");
+        EXPECT_EQ(run(c.args), 1);
+        EXPECT_EQ(err.str(), c.message);
+    }
+    EXPECT_EQ(out.str(), "");
+}
+
+// A collection of a Russian and a German track with tags in single bytes, a
+// FLAC beside them, and the settings that the window wrote.
+class ScanSettings : public ScanCommand {
+protected:
+    void SetUp() override {
+        dir.write("music/1.mp3", fixture("01-ru-v2-cp1251.mp3"));
+        dir.write("music/2.mp3", fixture("21-de-v2-latin1.mp3"));
+        dir.write("music/3.flac", fixture("21-de-utf8.flac"));
+        settings = dir.write("sorvanto.ini", "[sys]\ncodepage=cp1251\nformats=mp3,flac\n");
+    }
+
+    std::string names() const {
+        std::string text;
+        for (const std::string& line : records(out.str(), '\n')) text += std::string(namePart(line)) + "|";
+        return text;
+    }
+
+    std::string settings;
+};
+
+TEST_F(ScanSettings, TheCodepageAndFormatsComeFromTheSettingsUnlessGiven) {
+    const std::string music = dir.path() + "/music";
+    ASSERT_EQ(run({"--source", "v2", music}, settings), 0) << err.str();
+    EXPECT_EQ(names(), "Кино - Звезда по имени Солнце|Die Дrzte - Mдnner sind Schweine|"
+                       "Die Ärzte - Männer sind Schweine|");
+    out.str("");
+    ASSERT_EQ(run({"--source", "v2", "--codepage", "auto", "--formats", "mp3", music}, settings),
+              0);
+    EXPECT_EQ(names(), "Кино - Звезда по имени Солнце|Die Ärzte - Männer sind Schweine|");
+    // No settings file: the guess and MP3 only.
+    out.str("");
+    ASSERT_EQ(run({"--source", "v2", music}), 0);
+    EXPECT_EQ(names(), "Кино - Звезда по имени Солнце|Die Ärzte - Männer sind Schweine|");
+    // --settings names another file than the program's own.
+    out.str("");
+    const std::string other = dir.write("other.ini", "[sys]\nformats=flac\n");
+    ASSERT_EQ(run({"--source", "v2", "--settings", other, music}, settings), 0);
+    EXPECT_EQ(names(), "Die Ärzte - Männer sind Schweine|");
+}
+
+TEST_F(ScanSettings, ASettingsFileThatCannotBeReadEndsTheCommand) {
+    EXPECT_EQ(run({"--settings", dir.path() + "/missing.ini", dir.path()}), 2);
+    EXPECT_EQ(err.str(), "sorvanto-cli scan: cannot read the settings \"" + dir.path() +
+                             "/missing.ini\": " + std::strerror(ENOENT) + "\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(ScanSettings, ExplainTellsTheTagTheEncodingAndTheRepairOfEveryTrack) {
+    dir.write("music/4.mp3", fixture("01-ru-cp1251-as-latin1-utf16.mp3"));
+    dir.write("music/Artist - Song.mp3", "");
+    const std::string music = dir.path() + "/music";
+    ASSERT_EQ(run({"--source", "v2", "--codepage", "auto", "--explain", music}, settings), 0)
+        << err.str();
+    EXPECT_EQ(out.str(),
+              music + "/1.mp3\n"
+                      "    name    Кино - Звезда по имени Солнце\n"
+                      "    artist  Кино  (ID3v2.3 TPE1, cp1251, guessed)\n"
+                      "    title   Звезда по имени Солнце  (ID3v2.3 TIT2, cp1251, guessed)\n" +
+                  music + "/2.mp3\n"
+                          "    name    Die Ärzte - Männer sind Schweine\n"
+                          "    artist  Die Ärzte  (ID3v2.3 TPE1, Latin-1, guessed)\n"
+                          "    title   Männer sind Schweine  (ID3v2.3 TIT2, Latin-1, guessed)\n" +
+                  music + "/3.flac\n"
+                          "    name    Die Ärzte - Männer sind Schweine\n"
+                          "    artist  Die Ärzte  (Vorbis comment ARTIST, UTF-8)\n"
+                          "    title   Männer sind Schweine  (Vorbis comment TITLE, UTF-8)\n" +
+                  music + "/4.mp3\n"
+                          "    name    Кино - Звезда по имени Солнце\n"
+                          "    artist  Кино  (ID3v2.3 TPE1, UTF-16LE, repaired: cp1251 read as "
+                          "Latin-1)\n"
+                          "    title   Звезда по имени Солнце  (ID3v2.3 TIT2, UTF-16LE, repaired: "
+                          "cp1251 read as Latin-1)\n" +
+                  music + "/Artist - Song.mp3\n"
+                          "    name    Artist - Song\n"
+                          "    artist  Artist  (file name)\n"
+                          "    title   Song  (file name)\n");
 }
 
 }  // namespace
