@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void sizeRulesAndStatusBar();
     void scanThroughThePathButtonFillsTheListInWalkOrder();
     void openAsksForAFolderAndCancelChangesNothing();
+    void theChosenFormatsAndCodepageNameAMixedCollection();
     void aFolderThatCannotBeOpenedKeepsTheList_data();
     void aFolderThatCannotBeOpenedKeepsTheList();
     void theFirstScanPathIsTheMusicFolderWhereItExists_data();
@@ -215,6 +217,50 @@ void MainWindowTest::scanThroughThePathButtonFillsTheListInWalkOrder() {
     const int extent = child<CatalogueDelegate>(w)->extent();
     QVERIFY(extent >= widest + 2);
     QVERIFY(extent <= widest + 8);
+}
+
+// Real files of five formats with the Russian tags old converters left
+// double-encoded; the formats are picked in the menu, the codepage in its list.
+void MainWindowTest::theChosenFormatsAndCodepageNameAMixedCollection() {
+    test::WindowFixture f;
+    const std::string root = f.dir().mkdir("mixed");
+    const std::string data = std::string(SORVANTO_TEST_DATA) + "/encodings/files/";
+    const char* files[] = {"01-ru-cp1251-as-latin1-utf16.mp3", "01-ru-cp1251-as-latin1.flac",
+                           "01-ru-cp1251-as-cp1252.ogg", "01-ru-utf8.opus",
+                           "01-ru-cp1251-as-latin1.m4a"};
+    for (const char* name : files) f.dir().write(std::string("mixed/") + name, test::readFile(data + name));
+    f.writeSettings("[sys]\npath=" + root + "\nScan=2\n");
+    MainWindow& w = f.open();
+    auto names = [&] {
+        std::vector<std::string> shown;
+        for (const std::string& line : listLines(w)) shown.emplace_back(namePart(line));
+        return shown;
+    };
+    const std::string star = "Кино - Звезда по имени Солнце";
+    child<ElidedButton>(w, "pathButton")->click();
+    QCOMPARE(names(), std::vector<std::string>{star});
+
+    for (const char* format : {"format_flac", "format_ogg", "format_opus", "format_m4a"})
+        child<QAction>(w, format)->trigger();
+    QCOMPARE(child<QToolButton>(w, "formatsButton")->text(),
+             QStringLiteral("Форматы: mp3,flac,ogg,opus,m4a"));
+    child<ElidedButton>(w, "pathButton")->click();
+    QCOMPARE(names(), std::vector<std::string>(5, star));
+
+    // Windows-1251 fixed: the double encodings stay as stored.
+    auto* codepage = child<QComboBox>(w, "codepageCombo");
+    codepage->setCurrentIndex(codepage->findData(QStringLiteral("cp1251")));
+    child<ElidedButton>(w, "pathButton")->click();
+    const std::string stored = "Êèíî - Çâåçäà ïî èìåíè Ñîëíöå";
+    // In walk order: .ogg, .mp3, .flac, .m4a (all double-encoded), .opus (plain UTF-8).
+    QCOMPARE(names(), (std::vector<std::string>{stored, stored, stored, stored, star}));
+
+    // The last format switched off stays on.
+    for (const char* format : {"format_mp3", "format_flac", "format_ogg", "format_opus"})
+        child<QAction>(w, format)->trigger();
+    child<QAction>(w, "format_m4a")->trigger();
+    QVERIFY(child<QAction>(w, "format_m4a")->isChecked());
+    QCOMPARE(child<QToolButton>(w, "formatsButton")->text(), QStringLiteral("Форматы: m4a"));
 }
 
 void MainWindowTest::openAsksForAFolderAndCancelChangesNothing() {

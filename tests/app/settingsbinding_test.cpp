@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTest>
 #include <functional>
 
@@ -115,6 +117,31 @@ void SettingsBindingTest::edgeCases_data() {
                QCOMPARE(int(w.writerSetting()), int(WriterSetting::Auto));
            })
         << QStringList{QStringLiteral("writer=auto\n")};
+    QTest::newRow("a fixed codepage")
+        << QStringLiteral("[sys]\ncodepage=KOI8-R\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(child<QComboBox>(w, "codepageCombo")->currentData().toString(),
+                        QStringLiteral("koi8-r"));
+           })
+        << QStringList{QStringLiteral("codepage=koi8-r\n")};
+    QTest::newRow("an unknown codepage is the guess")
+        << QStringLiteral("[sys]\ncodepage=utf-7\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(child<QComboBox>(w, "codepageCombo")->currentIndex(), 0);
+           })
+        << QStringList{QStringLiteral("codepage=auto\n")};
+    QTest::newRow("a list of formats")
+        << QStringLiteral("[sys]\nformats=ogg, FLAC\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(child<QToolButton>(w, "formatsButton")->text(),
+                        QStringLiteral("Форматы: flac,ogg"));
+               QVERIFY(!child<QAction>(w, "format_mp3")->isChecked());
+               QVERIFY(child<QAction>(w, "format_flac")->isChecked());
+           })
+        << QStringList{QStringLiteral("formats=flac,ogg\n")};
+    QTest::newRow("formats that name no format are MP3")
+        << QStringLiteral("[sys]\nformats=wav\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(child<QToolButton>(w, "formatsButton")->text(),
+                        QStringLiteral("Форматы: mp3"));
+           })
+        << QStringList{QStringLiteral("formats=mp3\n")};
     QTest::newRow("font style and colours")
         << QStringLiteral("[sys]\nfon3=9\n[col]\ncolor4=255\n")
         << WindowCheck([](const MainWindow& w) {
@@ -181,6 +208,10 @@ void SettingsBindingTest::everyValueRoundTrips() {
     child<QLineEdit>(w, "separatorEdit")->setText(QStringLiteral(" - "));
     child<ColourSwatch>(w, "albumSwatch")->setColourValue(0x00FF00);
     child<QSlider>(w, "opacitySlider")->setValue(180);
+    auto* codepage = child<QComboBox>(w, "codepageCombo");
+    codepage->setCurrentIndex(codepage->findData(QStringLiteral("cp866")));
+    child<QAction>(w, "format_opus")->trigger();
+    child<QAction>(w, "format_wv")->trigger();
     f.close();
 
     MainWindow& again = f.open();
@@ -204,6 +235,10 @@ void SettingsBindingTest::everyValueRoundTrips() {
     QCOMPARE(child<ColourSwatch>(again, "albumSwatch")->colourValue(), ColourValue(0x00FF00));
     QCOMPARE(child<QSlider>(again, "opacitySlider")->value(), 180);
     QCOMPARE(again.windowOpacity(), 180 / 255.0);
+    QCOMPARE(child<QComboBox>(again, "codepageCombo")->currentData().toString(),
+             QStringLiteral("cp866"));
+    QCOMPARE(child<QToolButton>(again, "formatsButton")->text(),
+             QStringLiteral("Форматы: mp3,opus,wv"));
 }
 
 }  // namespace sorvanto
