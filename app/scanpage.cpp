@@ -137,7 +137,7 @@ void ScanPage::buildOptions() {
         codepageCombo_->addItem(QStringLiteral("Кодировка: ") + name, name);
     }
     codepageCombo_->setStatusTip(
-        QStringLiteral("Кодировка тегов без Юникода (ID3v1, ID3v2 Latin-1). Авто - по буквам."));
+        QStringLiteral("Кодировка старых тегов. Авто - по буквам текста."));
     formatsButton_ = new QToolButton(namingBox_);
     formatsButton_->setObjectName(QStringLiteral("formatsButton"));
     formatsButton_->setPopupMode(QToolButton::InstantPopup);
@@ -205,8 +205,11 @@ void ScanPage::formatToggled() {
 }
 
 void ScanPage::showFormats() {
+    const AudioFormats formats = chosenFormats();
     formatsButton_->setText(QStringLiteral("Форматы: ") +
-                            QString::fromStdString(chosenFormats().list()));
+                            (formats == AudioFormats::all()
+                                 ? QStringLiteral("все")
+                                 : QString::fromStdString(formats.list())));
 }
 
 void ScanPage::buildList(const Catalogue& catalogue) {
