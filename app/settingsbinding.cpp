@@ -146,6 +146,12 @@ void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
         case SettingKey::Writer:
             *t_.writer = writerSettingFromText(table_.readText(file, key));
             return;
+        case SettingKey::Order:
+            scan.setLineOrder(lineOrderSetting(table_.readText(file, key)));
+            return;
+        case SettingKey::UndoLimit:
+            scan.setUndoLimit(table_.readInteger(file, key));
+            return;
         default:
             return;
     }
@@ -213,6 +219,12 @@ void SettingsBinding::saveKey(IniFile& file, SettingKey key) const {
             return;
         case SettingKey::Writer:
             table_.writeText(file, key, writerSettingText(*t_.writer));
+            return;
+        case SettingKey::Order:
+            table_.writeText(file, key, lineOrderName(scan.lineOrder()));
+            return;
+        case SettingKey::UndoLimit:
+            table_.writeInteger(file, key, scan.undoLimit());
             return;
         default:
             return;

@@ -93,6 +93,9 @@ constexpr std::array kTable{
     integer(Opacity, "sys", "Alpha", 255, between(50, 255)),
     integer(CutLimit, "sys", "minV", 4, between(4, 9)),
     text(Writer, "writer", "auto"),
+    text(Order, "order", "natural"),
+    // The steps of the list's history; the history also stays below 256 MiB.
+    integer(UndoLimit, "sys", "undo", 100, between(0, 10000)),
 };
 
 constexpr bool inKeyOrder() {
@@ -100,7 +103,7 @@ constexpr bool inKeyOrder() {
         if (kTable[i].key != static_cast<SettingKey>(i)) return false;
     return true;
 }
-static_assert(kTable.size() == static_cast<std::size_t>(Writer) + 1, "a key has no row");
+static_assert(kTable.size() == static_cast<std::size_t>(UndoLimit) + 1, "a key has no row");
 static_assert(inKeyOrder(), "the rows must follow SettingKey, which settingSpec indexes by");
 
 const char* typeName(SettingType type) {

@@ -3,6 +3,7 @@
 #include "cli/scancommand.h"
 
 #include <cstring>
+#include <optional>
 #include <ostream>
 
 #include "catalogue/directorylister.h"
@@ -19,7 +20,11 @@ const char* const kNamingOptionsHelp =
     "  --no-title           do not take the title from the tag or the file name\n"
     "                       (--no-artist and --no-title together keep the title)\n"
     "  --cut N              cut a leading track number; N (4 to 9) is the furthest\n"
-    "                       position of the dash after the number\n";
+    "                       position of the dash after the number\n"
+    "  --order natural|plain\n"
+    "                       the order of each folder's entries: numbers by their\n"
+    "                       value, \"2 - x\" before \"10 - x\" (natural, the default),\n"
+    "                       or character by character (plain)\n";
 
 namespace {
 
@@ -49,6 +54,22 @@ bool parseInt(const std::string& text, int& value) {
         if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
     }
+    return true;
+}
+
+// Takes "--order" and its value at args[i]; false when args[i] is another argument.
+bool takeOrderOption(const std::vector<std::string>& args, std::size_t& i, LineOrder& order,
+                     std::string& error) {
+    if (args[i] != "--order") return false;
+    if (i + 1 >= args.size()) {
+        error = "--order needs a value";
+        return true;
+    }
+    const std::string& value = args[++i];
+    if (const std::optional<LineOrder> named = lineOrderNamed(value))
+        order = *named;
+    else
+        error = "--order takes natural or plain, not \"" + value + "\"";
     return true;
 }
 
@@ -138,7 +159,8 @@ int readCommandLine(const std::vector<std::string>& args, const std::string& com
                 out << help;
                 return kExitOk;
             }
-            if (takeNamingOption(args, i, scan.naming, error) || takeOwn(args, i, error)) {
+            if (takeNamingOption(args, i, scan.naming, error) ||
+                takeOrderOption(args, i, scan.order, error) || takeOwn(args, i, error)) {
                 if (error.empty()) continue;
                 err << prefix << error << '\n';
                 return kExitUsage;
@@ -166,7 +188,7 @@ int readCommandLine(const std::vector<std::string>& args, const std::string& com
 }
 
 bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& err) {
-    PosixDirectoryLister lister;
+    PosixDirectoryLister lister(scan.order);
     TrackNaming naming(list);
     naming.options = scan.naming;
     FolderScan walk(lister, list, [&](const std::string& path) { naming.writeTrackLine(path); });

@@ -190,7 +190,7 @@ void CatalogueModelTest::removeLines() {
 void CatalogueModelTest::sortLines() {
     model_->setLines(Lines{"b", "\tZeta", "A", "\talpha", "a", "Арбуз", ""});
     QSignalSpy layout(model_.get(), &QAbstractItemModel::layoutChanged);
-    model_->sortLines();
+    model_->sortLines(LineOrder::Plain);
     QCOMPARE(layout.size(), 1);
     QCOMPARE(viewedLines(*model_), (Lines{"", "\talpha", "\tZeta", "A", "a", "b", "Арбуз"}));
     QCOMPARE(model_->data(model_->index(6), Qt::DisplayRole).toString(), QStringLiteral("Арбуз"));

@@ -50,6 +50,8 @@ enum class SettingKey {
     Opacity,
     CutLimit,
     Writer,
+    Order,
+    UndoLimit,
 };
 
 enum class SettingType { Integer, Boolean, Text };
