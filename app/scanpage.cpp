@@ -211,10 +211,10 @@ void ScanPage::buildList(const Catalogue& catalogue) {
     commands_ = new ListCommands(
         {catalogueView_, listMenu_, rereadButton_}, model_, undo_, *catalogue.naming,
         [this] { return namingOptions(); }, catalogue.services, this);
-    finder_ = new ListFinder({catalogueView_, findBar_, findField_, findInPathsCheck_,
-                              findCountLabel_, findPreviousButton_, findNextButton_,
-                              findCloseButton_},
-                             model_, this);
+    finder_ =
+        new ListFinder({catalogueView_, findBar_, findField_, findInPathsCheck_, findCountLabel_,
+                        findPreviousButton_, findNextButton_, findCloseButton_},
+                       model_, this);
     drop_ = new FolderDrop(catalogueView_, catalogue.services.message, this);
     connect(drop_, &FolderDrop::scanRequested, this, &ScanPage::folderDropped);
 }

@@ -121,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         list.sortLines(order);
         if (order == LineOrder::Natural) {
             for (std::size_t i = 1; i < list.count(); ++i)
-                require(!naturalLess(list.at(i), list.at(i - 1)), "the natural sort is out of order");
+                require(!naturalLess(list.at(i), list.at(i - 1)),
+                        "the natural sort is out of order");
         }
         std::vector<std::string> sorted = list.lines();
         std::sort(sorted.begin(), sorted.end());

@@ -109,8 +109,8 @@ ListCommands::ListCommands(Controls controls, CatalogueModel* model, ListUndo* u
     undoAction = addItem(QStringLiteral("Нечего отменять"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoAction->setObjectName(QStringLiteral("undoAction"));
     undoAction->setStatusTip(QStringLiteral("Вернуть список, каким он был до последней перемены."));
-    redoAction =
-        addItem(QStringLiteral("Нечего возвращать"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redoAction = addItem(QStringLiteral("Нечего возвращать"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setObjectName(QStringLiteral("redoAction"));
@@ -200,8 +200,9 @@ void ListCommands::rereadSelection() {
         while (rows[at] != row) ++at;
         replacedLines.push_back(std::move(oldLines[at]));
     }
-    undo_->record(ListStep::replaced(StepKind::Reread, std::move(replaced), std::move(replacedLines)),
-                  before);
+    undo_->record(
+        ListStep::replaced(StepKind::Reread, std::move(replaced), std::move(replacedLines)),
+        before);
 }
 
 void ListCommands::deleteSelection() {

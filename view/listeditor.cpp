@@ -109,9 +109,9 @@ void ListEditor::commitEdit() {
         model_->putLine(row, *line);
         // The line was replaced, not changed: the new one is not selected.
         c_.list->selectionModel()->select(model_->index(row), QItemSelectionModel::Deselect);
-        undo_->record(ListStep::replaced(StepKind::Edit, {static_cast<std::size_t>(row)},
-                                         {std::move(old)}),
-                      before);
+        undo_->record(
+            ListStep::replaced(StepKind::Edit, {static_cast<std::size_t>(row)}, {std::move(old)}),
+            before);
     }
     c_.options->setEnabled(true);
     c_.list->setFocus(Qt::OtherFocusReason);

@@ -131,8 +131,8 @@ void ListFinder::close() {
 const std::vector<std::size_t>& ListFinder::matches() {
     if (!stale_) return matches_;
     matches_.clear();
-    const LineMatcher matcher(c_.field->text(), c_.inPaths->isChecked() ? FindScope::NamesAndPaths
-                                                                        : FindScope::Names);
+    const LineMatcher matcher(
+        c_.field->text(), c_.inPaths->isChecked() ? FindScope::NamesAndPaths : FindScope::Names);
     const std::vector<std::string>& lines = model_->list().lines();
     const auto shown = static_cast<std::size_t>(model_->rowCount());
     for (std::size_t row = 0; row < shown && row < lines.size(); ++row)
@@ -168,10 +168,9 @@ void ListFinder::step(bool forward) {
         std::size_t row = 0;
         if (forward) {
             // Past the focus row; from the top when there is nothing below.
-            const auto after =
-                current < 0 ? rows.begin()
-                            : std::upper_bound(rows.begin(), rows.end(),
-                                               static_cast<std::size_t>(current));
+            const auto after = current < 0 ? rows.begin()
+                                           : std::upper_bound(rows.begin(), rows.end(),
+                                                              static_cast<std::size_t>(current));
             row = after == rows.end() ? rows.front() : *after;
         } else {
             const auto at = current < 0 ? rows.end()

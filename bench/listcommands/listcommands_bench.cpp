@@ -61,7 +61,7 @@ struct Window {
     CatalogueModel model;
     ListUndo undo{&list, &model};
     TrackNaming naming{model.list()};
-    ListCommands commands{{&list, &menu, &button}, &model, &undo, naming,
+    ListCommands commands{{&list, &menu, &button},        &model,      &undo, naming,
                           [] { return NamingOptions{}; }, UiServices{}};
 
     Window() {

@@ -292,14 +292,12 @@ void ListCommandsTest::sortIsOneCaseBlindSequence_data() {
                         "b" + mark + "/z/b.mp3"};
     // Letters outside ASCII and Cyrillic sort after both; lines equal but for
     // letter case keep their order.
-    QTest::newRow("plain") << LineOrder::Plain << letters
-                           << Lines{"Арбуз", "яблоко", "Éclair"};
+    QTest::newRow("plain") << LineOrder::Plain << letters << Lines{"Арбуз", "яблоко", "Éclair"};
     // Other letters by their code points; lines equal but for letter case by
     // their bytes, capitals first.
     Lines natural = letters;
     std::swap(natural[5], natural[6]);
-    QTest::newRow("natural") << LineOrder::Natural << natural
-                             << Lines{"Éclair", "Арбуз", "яблоко"};
+    QTest::newRow("natural") << LineOrder::Natural << natural << Lines{"Éclair", "Арбуз", "яблоко"};
 }
 
 void ListCommandsTest::sortIsOneCaseBlindSequence() {

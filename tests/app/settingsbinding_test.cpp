@@ -129,11 +129,12 @@ void SettingsBindingTest::edgeCases_data() {
                QCOMPARE(int(child<ListCommands>(w)->sortOrder()), int(LineOrder::Natural));
            })
         << QStringList{QStringLiteral("order=natural\n")};
-    QTest::newRow("undo steps")
-        << QStringLiteral("[sys]\nundo=3\n") << WindowCheck([](const MainWindow& w) {
-               QCOMPARE(w.catalogue()->history().stepLimit(), std::size_t(3));
-           })
-        << QStringList{QStringLiteral("undo=3\n")};
+    QTest::newRow("undo steps") << QStringLiteral("[sys]\nundo=3\n")
+                                << WindowCheck([](const MainWindow& w) {
+                                       QCOMPARE(w.catalogue()->history().stepLimit(),
+                                                std::size_t(3));
+                                   })
+                                << QStringList{QStringLiteral("undo=3\n")};
     QTest::newRow("font style and colours")
         << QStringLiteral("[sys]\nfon3=9\n[col]\ncolor4=255\n")
         << WindowCheck([](const MainWindow& w) {

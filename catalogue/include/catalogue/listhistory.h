@@ -51,8 +51,7 @@ public:
     static ListStep replaced(StepKind kind, std::vector<std::size_t> ascendingRows,
                              std::vector<std::string> oldLines);
     // Rows (ascending) removed, with the lines they held.
-    static ListStep removed(std::vector<std::size_t> ascendingRows,
-                            std::vector<std::string> lines);
+    static ListStep removed(std::vector<std::size_t> ascendingRows, std::vector<std::string> lines);
     // A sort into order (as CatalogueList::reorder takes it).
     static ListStep sorted(std::vector<std::uint32_t> order);
     // The whole list replaced; oldLines is the list before.
