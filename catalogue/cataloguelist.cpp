@@ -78,10 +78,12 @@ void CatalogueList::insertRows(std::span<const std::size_t> ascendingRows,
     const std::size_t grown = lines_.size() + taken;
     std::size_t read = lines_.size();
     lines_.resize(grown);
-    // From the end backwards, so that every line moves once.
+    // From the end backwards, so that every line moves once; the lines before
+    // the first row put in stay where they are.
     std::size_t next = taken;
-    for (std::size_t write = grown; write-- > 0;) {
-        if (next > 0 && ascendingRows[next - 1] == write) {
+    for (std::size_t write = grown; next > 0;) {
+        --write;
+        if (ascendingRows[next - 1] == write) {
             lines_[write] = cutAtNul(std::move(lines[--next]));
         } else {
             lines_[write] = std::move(lines_[--read]);

@@ -75,7 +75,7 @@ ListFinder::ListFinder(Controls controls, CatalogueModel* model, QObject* parent
     connect(findNextAction, &QAction::triggered, this, &ListFinder::findNext);
     connect(findPreviousAction, &QAction::triggered, this, &ListFinder::findPrevious);
 
-    connect(c_.field, &QLineEdit::textEdited, this, &ListFinder::textEdited);
+    connect(c_.field, &QLineEdit::textChanged, this, &ListFinder::textEdited);
     connect(c_.inPaths, &QCheckBox::toggled, this, &ListFinder::textEdited);
     connect(c_.next, &QToolButton::clicked, this, &ListFinder::findNext);
     connect(c_.previous, &QToolButton::clicked, this, &ListFinder::findPrevious);
