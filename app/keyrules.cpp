@@ -8,11 +8,15 @@ KeyCommand keyCommand(Key key, Modifiers modifiers, const KeyState& state) {
     if (key == Key::Escape) {
         if (state.colourListOpen) return KeyCommand::CloseColourList;
         if (state.editorOpen) return KeyCommand::CancelEdit;
+        if (state.page == Page::Scan && state.findBarOpen) return KeyCommand::CloseFindBar;
         if (state.page == Page::Export && state.closeVisible) return KeyCommand::CloseWord;
         return KeyCommand::None;
     }
     if (key == Key::Enter) {
         if (state.editorOpen) return KeyCommand::CommitEdit;
+        // In the find field Enter looks further, as in every find bar.
+        if (state.findFieldFocused)
+            return modifiers.shift ? KeyCommand::FindPrevious : KeyCommand::FindNext;
         if (state.page == Page::Scan) return KeyCommand::Open;
         return state.colourListOpen ? KeyCommand::CloseColourList : KeyCommand::Export;
     }

@@ -285,6 +285,8 @@ KeyState MainWindow::keyState() const {
     s.closeVisible = exportPage_->closeVisible();
     s.exportTabVisible = pages_->isTabVisible(kExportPageIndex);
     s.textFieldFocused = takesText(QApplication::focusWidget());
+    s.findBarOpen = scanPage_->findBarOpen();
+    s.findFieldFocused = scanPage_->findFieldFocused();
     return s;
 }
 
@@ -325,6 +327,15 @@ void MainWindow::handleKey(Key key, Modifiers modifiers) {
         case KeyCommand::EditLine:
             scanPage_->editFocusLine();
             return;
+        case KeyCommand::CloseFindBar:
+            scanPage_->closeFindBar();
+            return;
+        case KeyCommand::FindNext:
+            scanPage_->findNext();
+            return;
+        case KeyCommand::FindPrevious:
+            scanPage_->findPrevious();
+            return;
     }
 }
 
@@ -345,7 +356,7 @@ void MainWindow::rescan() {
 void MainWindow::scan(const std::string& path) {
     scanPage_->beginScan();
     statusStrip_->setHint(QStringLiteral("Тишина!!!  идет сканирование"));
-    PosixDirectoryLister lister;
+    PosixDirectoryLister lister(scanPage_->lineOrder());
     QElapsedTimer sincePump;
     sincePump.start();
     FolderScan walk(
@@ -368,7 +379,7 @@ void MainWindow::scan(const std::string& path) {
         options_.services.message(displayText(openFailureMessage(path, walk.openError())));
         return;
     }
-    model_->clear();
+    scanPage_->startNewList();
     exportPage_->setExportVisible(true);
     setExportTabShown(true);
     QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -27,6 +28,8 @@
 #include "view/listcommands.h"
 #include "view/listeditor.h"
 #include "view/listextent.h"
+#include "view/listfinder.h"
+#include "view/listundo.h"
 
 namespace sorvanto {
 
@@ -80,12 +83,55 @@ ScanPage::ScanPage(Catalogue catalogue, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(namingBox_, 0, 0);
+    layout->addWidget(buildFindBar(), 1, 0);
     // The label lies under the list and shows only while the list is hidden.
-    layout->addWidget(waitLabel_, 1, 0);
-    layout->addWidget(catalogueView_, 1, 0);
-    layout->setRowStretch(1, 1);
+    layout->addWidget(waitLabel_, 2, 0);
+    layout->addWidget(catalogueView_, 2, 0);
+    layout->setRowStretch(2, 1);
     catalogueView_->raise();
+    // The find bar pushes the list down, and the re-read button with it.
+    catalogueView_->installEventFilter(this);
     buildList(catalogue);
+}
+
+QWidget* ScanPage::buildFindBar() {
+    findBar_ = new QWidget(this);
+    findBar_->setObjectName(QStringLiteral("findBar"));
+    auto* caption = new QLabel(QStringLiteral("Найти:"), findBar_);
+    findField_ = new QLineEdit(findBar_);
+    findField_->setObjectName(QStringLiteral("findField"));
+    findField_->setStatusTip(QStringLiteral("Искать в названиях, без учёта регистра [Ctrl+F]"));
+    caption->setBuddy(findField_);
+    auto toolButton = [this](const char* name, const QString& text, const QString& hint) {
+        auto* b = new QToolButton(findBar_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setStatusTip(hint);
+        b->setAutoRaise(true);
+        return b;
+    };
+    findPreviousButton_ = toolButton("findPreviousButton", QStringLiteral("▲"),
+                                     QStringLiteral("Предыдущее совпадение [Shift+F3]"));
+    findNextButton_ = toolButton("findNextButton", QStringLiteral("▼"),
+                                 QStringLiteral("Следующее совпадение [F3], [Enter]"));
+    findInPathsCheck_ = new QCheckBox(QStringLiteral("и в путях"), findBar_);
+    findInPathsCheck_->setObjectName(QStringLiteral("findInPathsCheck"));
+    findInPathsCheck_->setStatusTip(QStringLiteral("Искать и в путях к файлам"));
+    findCountLabel_ = new QLabel(findBar_);
+    findCountLabel_->setObjectName(QStringLiteral("findCountLabel"));
+    findCloseButton_ =
+        toolButton("findCloseButton", QStringLiteral("✕"), QStringLiteral("Закрыть поиск [Esc]"));
+    auto* row = new QHBoxLayout(findBar_);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->setSpacing(4);
+    row->addWidget(caption);
+    row->addWidget(findField_, 1);
+    row->addWidget(findPreviousButton_);
+    row->addWidget(findNextButton_);
+    row->addWidget(findInPathsCheck_);
+    row->addWidget(findCountLabel_);
+    row->addWidget(findCloseButton_);
+    return findBar_;
 }
 
 void ScanPage::buildOptions() {
@@ -217,12 +263,23 @@ void ScanPage::buildList(const Catalogue& catalogue) {
     delegate_ = new CatalogueDelegate(catalogue.colourOf, this);
     catalogueView_->setItemDelegate(delegate_);
     const auto colourOf = catalogue.colourOf;
+    undo_ = new ListUndo(catalogueView_, model_, this);
+    undo_->setObjectName(QStringLiteral("listUndo"));
+    // Undoing a scan brings back a list of another width.
+    connect(undo_, &ListUndo::listReplaced, this, [this] {
+        delegate_->setExtent(horizontalExtent(model_->list(), catalogueView_->font()));
+        catalogueView_->doItemsLayout();
+    });
     editor_ = new ListEditor({catalogueView_, lineEditor_, namingBox_, this,
                               [colourOf] { return colourOf(ColourSlot::SelectedAlbum); }},
-                             model_, catalogue.services.message, this);
+                             model_, undo_, catalogue.services.message, this);
     commands_ = new ListCommands(
-        {catalogueView_, listMenu_, rereadButton_}, model_, *catalogue.naming,
+        {catalogueView_, listMenu_, rereadButton_}, model_, undo_, *catalogue.naming,
         [this] { return namingOptions(); }, catalogue.services, this);
+    finder_ =
+        new ListFinder({catalogueView_, findBar_, findField_, findInPathsCheck_, findCountLabel_,
+                        findPreviousButton_, findNextButton_, findCloseButton_},
+                       model_, this);
     drop_ = new FolderDrop(catalogueView_, catalogue.services.message, this);
     connect(drop_, &FolderDrop::scanRequested, this, &ScanPage::folderDropped);
 }
@@ -308,6 +365,16 @@ void ScanPage::cutNumberToggled() {
     cutLimitSpin_->setEnabled(cutNumberCheck_->isChecked());
 }
 
+void ScanPage::setLineOrder(LineOrder order) {
+    lineOrder_ = order;
+    commands_->setSortOrder(order);
+}
+
+void ScanPage::setUndoLimit(int steps) {
+    undoLimit_ = std::max(steps, 0);
+    undo_->setStepLimit(undoLimit_);
+}
+
 bool ScanPage::scanRunning() const {
     return catalogueView_->isHidden();
 }
@@ -317,7 +384,17 @@ void ScanPage::beginScan() {
     rereadButton_->hide();
 }
 
+void ScanPage::startNewList() {
+    ListSpot spot = undo_->spot();
+    replaced_ = ReplacedList{model_->takeLines(), std::move(spot)};
+}
+
 void ScanPage::endScan() {
+    if (replaced_) {
+        ReplacedList old = std::move(*replaced_);
+        replaced_.reset();
+        undo_->record(ListStep::replacedWhole(std::move(old.lines)), std::move(old.spot));
+    }
     catalogueView_->show();
     delegate_->setExtent(horizontalExtent(model_->list(), catalogueView_->font()));
     catalogueView_->doItemsLayout();
@@ -329,6 +406,26 @@ void ScanPage::cancelScan() {
 
 void ScanPage::setDropsAccepted(bool accepted) {
     catalogueView_->setAcceptDrops(accepted);
+}
+
+bool ScanPage::findBarOpen() const {
+    return finder_->isOpen();
+}
+
+bool ScanPage::findFieldFocused() const {
+    return finder_->fieldFocused();
+}
+
+void ScanPage::closeFindBar() {
+    finder_->close();
+}
+
+void ScanPage::findNext() {
+    finder_->findNext();
+}
+
+void ScanPage::findPrevious() {
+    finder_->findPrevious();
 }
 
 bool ScanPage::editorOpen() const {
@@ -349,6 +446,7 @@ void ScanPage::cancelEdit() {
 }
 
 bool ScanPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == catalogueView_ && event->type() == QEvent::Move) placeRereadButton();
     if (event->type() == QEvent::MouseMove) {
         if (watched == openButton_)
             emphasise(openButton_);
@@ -380,7 +478,10 @@ void ScanPage::emphasise(QToolButton* hovered) {
 
 void ScanPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The re-read button floats over the list's upper right corner.
+    placeRereadButton();
+}
+
+void ScanPage::placeRereadButton() {
     const QSize size = rereadButton_->sizeHint().expandedTo({75, 39});
     rereadButton_->setGeometry(width() - size.width() - 22, catalogueView_->y() + 4, size.width(),
                                size.height());

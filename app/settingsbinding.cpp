@@ -153,6 +153,12 @@ void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
             scan.setFormats(
                 AudioFormats::fromList(table_.readText(file, key)).value_or(AudioFormats::mp3Only()));
             return;
+        case SettingKey::Order:
+            scan.setLineOrder(lineOrderSetting(table_.readText(file, key)));
+            return;
+        case SettingKey::UndoLimit:
+            scan.setUndoLimit(table_.readInteger(file, key));
+            return;
         default:
             return;
     }
@@ -226,6 +232,12 @@ void SettingsBinding::saveKey(IniFile& file, SettingKey key) const {
             return;
         case SettingKey::Formats:
             table_.writeText(file, key, naming.formats.list());
+            return;
+        case SettingKey::Order:
+            table_.writeText(file, key, lineOrderName(scan.lineOrder()));
+            return;
+        case SettingKey::UndoLimit:
+            table_.writeInteger(file, key, scan.undoLimit());
             return;
         default:
             return;

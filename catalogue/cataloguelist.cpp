@@ -51,16 +51,72 @@ void CatalogueList::put(std::size_t index, std::string line) {
     if (index < lines_.size()) lines_[index] = cutAtNul(std::move(line));
 }
 
-void CatalogueList::removeRows(std::span<const std::size_t> ascendingRows) {
+std::vector<std::string> CatalogueList::removeRows(std::span<const std::size_t> ascendingRows) {
+    std::vector<std::string> removed;
+    removed.reserve(std::min(ascendingRows.size(), lines_.size()));
     std::size_t write = 0;
     std::size_t next = 0;
     for (std::size_t read = 0; read < lines_.size(); ++read) {
         while (next < ascendingRows.size() && ascendingRows[next] < read) ++next;
-        if (next < ascendingRows.size() && ascendingRows[next] == read) continue;
+        if (next < ascendingRows.size() && ascendingRows[next] == read) {
+            removed.push_back(std::move(lines_[read]));
+            continue;
+        }
         if (write != read) lines_[write] = std::move(lines_[read]);
         ++write;
     }
     lines_.resize(write);
+    return removed;
+}
+
+void CatalogueList::insertRows(std::span<const std::size_t> ascendingRows,
+                               std::vector<std::string> lines) {
+    std::size_t taken = std::min(ascendingRows.size(), lines.size());
+    for (std::size_t k = 1; k < taken; ++k)
+        if (ascendingRows[k] <= ascendingRows[k - 1]) return;
+    while (taken > 0 && ascendingRows[taken - 1] >= lines_.size() + taken) --taken;
+    const std::size_t grown = lines_.size() + taken;
+    std::size_t read = lines_.size();
+    lines_.resize(grown);
+    // From the end backwards, so that every line moves once; the lines before
+    // the first row put in stay where they are.
+    std::size_t next = taken;
+    for (std::size_t write = grown; next > 0;) {
+        --write;
+        if (ascendingRows[next - 1] == write) {
+            lines_[write] = cutAtNul(std::move(lines[--next]));
+        } else {
+            lines_[write] = std::move(lines_[--read]);
+        }
+    }
+}
+
+void CatalogueList::swapLine(std::size_t index, std::string& line) {
+    if (index >= lines_.size()) return;
+    line = cutAtNul(std::move(line));
+    lines_[index].swap(line);
+}
+
+std::vector<std::uint32_t> CatalogueList::sortedOrder(LineOrder order) const {
+    if (order == LineOrder::Natural) return naturalOrder(lines_);
+    std::vector<std::uint32_t> rows(lines_.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(rows.begin(), rows.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return lessIgnoringCase(lines_[a], lines_[b]);
+    });
+    return rows;
+}
+
+void CatalogueList::reorder(std::span<const std::uint32_t> order) {
+    if (order.size() != lines_.size()) return;
+    std::vector<bool> seen(order.size());
+    for (const std::uint32_t row : order) {
+        if (row >= order.size() || seen[row]) return;
+        seen[row] = true;
+    }
+    std::vector<std::string> moved(lines_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) moved[i] = std::move(lines_[order[i]]);
+    lines_.swap(moved);
 }
 
 bool CatalogueList::lessIgnoringCase(std::string_view a, std::string_view b) {
@@ -83,10 +139,6 @@ bool CatalogueList::lessIgnoringCase(std::string_view a, std::string_view b) {
         if (fa != fb) return fa < fb;
     }
     return (a.size() - i) < (b.size() - j);
-}
-
-void CatalogueList::sortLines() {
-    std::stable_sort(lines_.begin(), lines_.end(), lessIgnoringCase);
 }
 
 }  // namespace sorvanto

@@ -40,9 +40,20 @@ bool entryNameLess(std::string_view a, std::string_view b) {
     return std::memcmp(a.data(), b.data(), n) < 0;
 }
 
-void sortEntries(std::vector<DirEntry>& entries) {
-    std::sort(entries.begin(), entries.end(),
-              [](const DirEntry& x, const DirEntry& y) { return entryNameLess(x.name, y.name); });
+void sortEntries(std::vector<DirEntry>& entries, LineOrder order) {
+    if (order == LineOrder::Plain) {
+        std::sort(entries.begin(), entries.end(), [](const DirEntry& x, const DirEntry& y) {
+            return entryNameLess(x.name, y.name);
+        });
+        return;
+    }
+    std::vector<std::string_view> names;
+    names.reserve(entries.size());
+    for (const DirEntry& e : entries) names.push_back(e.name);
+    std::vector<DirEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const std::uint32_t i : naturalOrder(names)) sorted.push_back(std::move(entries[i]));
+    entries.swap(sorted);
 }
 
 namespace {
@@ -107,7 +118,7 @@ bool PosixDirectoryLister::list(const std::string& path, Listing& out) {
         out.entries.push_back(std::move(entry));
     });
     if (!read) return false;
-    sortEntries(out.entries);
+    sortEntries(out.entries, order_);
     return true;
 }
 

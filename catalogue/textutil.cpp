@@ -99,13 +99,17 @@ std::size_t utf8SequenceAt(std::string_view text, std::size_t i) {
     return static_cast<std::size_t>(extra) + 1;
 }
 
+char32_t cp1251Character(unsigned char c) {
+    if (c < 0x80) return c;
+    if (c >= 0xC0) return 0x0410 + (c - 0xC0);
+    return kCp1251High[c - 0x80];
+}
+
 void appendCp1251(std::string& out, unsigned char c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
-    } else if (c >= 0xC0) {
-        appendUtf8(out, 0x0410 + (c - 0xC0));
     } else {
-        appendUtf8(out, kCp1251High[c - 0x80]);
+        appendUtf8(out, cp1251Character(c));
     }
 }
 
@@ -193,6 +197,25 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
         }
     }
     return out;
+}
+
+char32_t shownCharacterAt(std::string_view text, std::size_t& i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    const std::size_t length = utf8SequenceAt(text, i);
+    if (length == 0) {
+        ++i;
+        return cp1251Character(c);
+    }
+    // The sequence is well formed: its lead byte says how many bits it holds.
+    char32_t cp = c & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += length;
+    return cp;
 }
 
 }  // namespace sorvanto

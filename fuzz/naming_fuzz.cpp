@@ -3,6 +3,7 @@
 // the properties the catalogue relies on hold for every input.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "catalogue/catalogueline.h"
 #include "catalogue/cataloguelist.h"
 #include "catalogue/directorylister.h"
+#include "catalogue/lineorder.h"
 #include "catalogue/plaintext.h"
 #include "catalogue/textutil.h"
 #include "catalogue/tracknaming.h"
@@ -108,10 +110,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkLines(c, a);
     checkOrder(entryNameLess, a, b, c);
     checkOrder(CatalogueList::lessIgnoringCase, a, b, c);
+    checkOrder(naturalLess, a, b, c);
+    // Only equal texts are equivalent in the natural order.
+    require(naturalLess(a, b) || naturalLess(b, a) || a == b, "the natural order is not total");
 
-    CatalogueList list;
-    for (const std::string* line : {&a, &b, &c}) list.append(*line);
-    list.sortLines();
-    textCopyOf(list);
+    for (const LineOrder order : {LineOrder::Plain, LineOrder::Natural}) {
+        CatalogueList list;
+        for (const std::string* line : {&a, &b, &c}) list.append(*line);
+        const std::vector<std::string> before = list.lines();
+        list.sortLines(order);
+        if (order == LineOrder::Natural) {
+            for (std::size_t i = 1; i < list.count(); ++i)
+                require(!naturalLess(list.at(i), list.at(i - 1)),
+                        "the natural sort is out of order");
+        }
+        std::vector<std::string> sorted = list.lines();
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<std::string> original = before;
+        std::sort(original.begin(), original.end());
+        require(sorted == original, "the sort lost or made up lines");
+        textCopyOf(list);
+    }
     return 0;
 }

@@ -97,6 +97,9 @@ constexpr std::array kTable{
     text(Codepage, "codepage", "auto"),
     // The audio formats a scan lists: "mp3,flac,ogg,...", or "all".
     text(Formats, "formats", "mp3"),
+    text(Order, "order", "natural"),
+    // The steps of the list's history; the history also stays below 256 MiB.
+    integer(UndoLimit, "sys", "undo", 100, between(0, 10000)),
 };
 
 constexpr bool inKeyOrder() {
@@ -104,7 +107,7 @@ constexpr bool inKeyOrder() {
         if (kTable[i].key != static_cast<SettingKey>(i)) return false;
     return true;
 }
-static_assert(kTable.size() == static_cast<std::size_t>(Formats) + 1, "a key has no row");
+static_assert(kTable.size() == static_cast<std::size_t>(UndoLimit) + 1, "a key has no row");
 static_assert(inKeyOrder(), "the rows must follow SettingKey, which settingSpec indexes by");
 
 const char* typeName(SettingType type) {

@@ -29,6 +29,7 @@ void CatalogueModel::publishAppended() {
 void CatalogueModel::clear() {
     beginResetModel();
     list_.clear();
+    history_.clear();
     published_ = 0;
     endResetModel();
 }
@@ -41,6 +42,7 @@ void CatalogueModel::append(std::string line) {
 void CatalogueModel::setLines(std::span<const std::string> lines) {
     beginResetModel();
     list_.clear();
+    history_.clear();
     for (const std::string& l : lines) list_.append(l);
     published_ = static_cast<int>(list_.count());
     endResetModel();
@@ -59,20 +61,67 @@ void CatalogueModel::linesChanged(int first, int last) {
     Q_EMIT dataChanged(index(first), index(last));
 }
 
-void CatalogueModel::removeLines(std::span<const std::size_t> ascendingRows) {
-    if (ascendingRows.empty()) return;
+std::vector<std::string> CatalogueModel::removeLines(std::span<const std::size_t> ascendingRows) {
+    if (ascendingRows.empty()) return {};
     // One reset instead of a removal per row: deleting half of 100,000 rows
     // one by one would move the rest of the list each time.
     beginResetModel();
-    list_.removeRows(ascendingRows);
+    std::vector<std::string> removed = list_.removeRows(ascendingRows);
     published_ = static_cast<int>(list_.count());
     endResetModel();
+    return removed;
 }
 
-void CatalogueModel::sortLines() {
+std::vector<std::uint32_t> CatalogueModel::sortLines(LineOrder order) {
     Q_EMIT layoutAboutToBeChanged();
-    list_.sortLines();
+    std::vector<std::uint32_t> sorted = list_.sortedOrder(order);
+    list_.reorder(sorted);
     Q_EMIT layoutChanged();
+    return sorted;
+}
+
+std::vector<std::string> CatalogueModel::takeLines() {
+    beginResetModel();
+    std::vector<std::string> lines;
+    list_.swapLines(lines);
+    published_ = 0;
+    endResetModel();
+    return lines;
+}
+
+template <class Change>
+void CatalogueModel::changeShaped(const ListStep& step, Change change) {
+    switch (step.shape()) {
+        case StepShape::LinesReplaced:
+            change();
+            linesChanged(static_cast<int>(step.firstRow()), static_cast<int>(step.lastRow()));
+            return;
+        case StepShape::LinesMoved:
+            Q_EMIT layoutAboutToBeChanged();
+            change();
+            Q_EMIT layoutChanged();
+            return;
+        case StepShape::RowsChanged:
+            beginResetModel();
+            change();
+            published_ = static_cast<int>(list_.count());
+            endResetModel();
+            return;
+    }
+}
+
+const ListStep* CatalogueModel::undo() {
+    const ListStep* step = history_.nextUndo();
+    if (step == nullptr) return nullptr;
+    changeShaped(*step, [this] { history_.undo(list_); });
+    return step;
+}
+
+const ListStep* CatalogueModel::redo() {
+    const ListStep* step = history_.nextRedo();
+    if (step == nullptr) return nullptr;
+    changeShaped(*step, [this] { history_.redo(list_); });
+    return step;
 }
 
 int CatalogueModel::rowCount(const QModelIndex& parent) const {

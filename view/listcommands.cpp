@@ -17,6 +17,7 @@
 #include "catalogue/plaintext.h"
 #include "platform/atomicfile.h"
 #include "view/cataloguemodel.h"
+#include "view/listundo.h"
 #include "view/rowselection.h"
 
 namespace sorvanto {
@@ -27,6 +28,40 @@ struct TargetReset {
     TrackNaming& naming;
     ~TargetReset() { naming.rereadTarget = -1; }
 };
+
+QString undoCaption(const ListStep* step) {
+    if (step == nullptr) return QStringLiteral("Нечего отменять");
+    switch (step->kind()) {
+        case StepKind::Edit:
+            return QStringLiteral("Отменить правку");
+        case StepKind::Delete:
+            return QStringLiteral("Отменить удаление");
+        case StepKind::Sort:
+            return QStringLiteral("Отменить сортировку");
+        case StepKind::Reread:
+            return QStringLiteral("Отменить перечитывание");
+        case StepKind::Scan:
+            return QStringLiteral("Отменить сканирование");
+    }
+    return QStringLiteral("Отменить");
+}
+
+QString redoCaption(const ListStep* step) {
+    if (step == nullptr) return QStringLiteral("Нечего возвращать");
+    switch (step->kind()) {
+        case StepKind::Edit:
+            return QStringLiteral("Вернуть правку");
+        case StepKind::Delete:
+            return QStringLiteral("Вернуть удаление");
+        case StepKind::Sort:
+            return QStringLiteral("Вернуть сортировку");
+        case StepKind::Reread:
+            return QStringLiteral("Вернуть перечитывание");
+        case StepKind::Scan:
+            return QStringLiteral("Вернуть сканирование");
+    }
+    return QStringLiteral("Вернуть");
+}
 
 }  // namespace
 
@@ -49,13 +84,14 @@ std::vector<std::size_t> rereadRows(TrackNaming& naming, const CatalogueList& li
     return replaced;
 }
 
-ListCommands::ListCommands(Controls controls, CatalogueModel* model, TrackNaming& naming,
-                           std::function<NamingOptions()> options, UiServices services,
-                           QObject* parent)
+ListCommands::ListCommands(Controls controls, CatalogueModel* model, ListUndo* undo,
+                           TrackNaming& naming, std::function<NamingOptions()> options,
+                           UiServices services, QObject* parent)
     : QObject(parent),
       c_(controls),
       viewport_(controls.list->viewport()),
       model_(model),
+      undo_(undo),
       naming_(naming),
       options_(std::move(options)),
       services_(std::move(services)) {
@@ -69,10 +105,24 @@ ListCommands::ListCommands(Controls controls, CatalogueModel* model, TrackNaming
     deleteAction->setObjectName(QStringLiteral("deleteAction"));
     textCopyAction = addItem(QStringLiteral("в Блокнот"), QKeySequence(Qt::SHIFT | Qt::Key_N));
     textCopyAction->setObjectName(QStringLiteral("textCopyAction"));
+    c_.menu->addSeparator();
+    undoAction = addItem(QStringLiteral("Нечего отменять"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setStatusTip(QStringLiteral("Вернуть список, каким он был до последней перемены."));
+    redoAction = addItem(QStringLiteral("Нечего возвращать"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction->setObjectName(QStringLiteral("redoAction"));
+    redoAction->setStatusTip(QStringLiteral("Сделать отменённое снова."));
     connect(rereadAction, &QAction::triggered, this, &ListCommands::rereadSelection);
     connect(sortAction, &QAction::triggered, this, &ListCommands::sortLines);
     connect(deleteAction, &QAction::triggered, this, &ListCommands::deleteSelection);
     connect(textCopyAction, &QAction::triggered, this, &ListCommands::writeTextCopy);
+    connect(undoAction, &QAction::triggered, this, &ListCommands::undo);
+    connect(redoAction, &QAction::triggered, this, &ListCommands::redo);
+    connect(undo_, &ListUndo::historyChanged, this, &ListCommands::updateUndoItems);
+    updateUndoItems();
     connect(c_.button, &QPushButton::clicked, this, &ListCommands::rereadSelection);
     connect(c_.menu, &QMenu::aboutToShow, this, &ListCommands::updateMenu);
 
@@ -99,6 +149,24 @@ void ListCommands::updateMenu() {
     deleteAction->setText(any ? QStringLiteral("Удалить") : QStringLiteral(" "));
     rereadAction->setEnabled(any);
     deleteAction->setEnabled(any);
+    updateUndoItems();
+}
+
+void ListCommands::updateUndoItems() {
+    const ListStep* undoable = undo_->history().nextUndo();
+    const ListStep* redoable = undo_->history().nextRedo();
+    undoAction->setText(undoCaption(undoable));
+    redoAction->setText(redoCaption(redoable));
+    undoAction->setEnabled(undoable != nullptr);
+    redoAction->setEnabled(redoable != nullptr);
+}
+
+void ListCommands::undo() {
+    undo_->undo();
+}
+
+void ListCommands::redo() {
+    undo_->redo();
 }
 
 void ListCommands::updateRereadButton() {
@@ -110,8 +178,12 @@ void ListCommands::rereadSelection() {
     QItemSelectionModel& selection = *c_.list->selectionModel();
     const std::vector<std::size_t> rows = selectedRows(selection);
     if (rows.empty()) return;
+    const ListSpot before = undo_->spot();
+    std::vector<std::string> oldLines;
+    oldLines.reserve(rows.size());
+    for (const std::size_t row : rows) oldLines.push_back(model_->list().at(row));
     naming_.options = options_();
-    const std::vector<std::size_t> replaced = rereadRows(naming_, model_->list(), rows);
+    std::vector<std::size_t> replaced = rereadRows(naming_, model_->list(), rows);
     if (replaced.empty()) return;
     model_->linesChanged(static_cast<int>(replaced.front()), static_cast<int>(replaced.back()));
     // A re-read line is a new line in the old place: it is not selected.
@@ -120,30 +192,44 @@ void ListCommands::rereadSelection() {
     std::set_difference(rows.begin(), rows.end(), replaced.begin(), replaced.end(),
                         std::back_inserter(kept));
     selectOnly(selection, kept);
+    // Only what the re-read replaced goes into the history.
+    std::vector<std::string> replacedLines;
+    replacedLines.reserve(replaced.size());
+    std::size_t at = 0;
+    for (const std::size_t row : replaced) {
+        while (rows[at] != row) ++at;
+        replacedLines.push_back(std::move(oldLines[at]));
+    }
+    undo_->record(
+        ListStep::replaced(StepKind::Reread, std::move(replaced), std::move(replacedLines)),
+        before);
 }
 
 void ListCommands::deleteSelection() {
-    const std::vector<std::size_t> rows = selectedRows(*c_.list->selectionModel());
+    std::vector<std::size_t> rows = selectedRows(*c_.list->selectionModel());
     if (rows.empty()) return;
+    const ListSpot before = undo_->spot();
     const int current = c_.list->currentIndex().row();
     const int scroll = c_.list->verticalScrollBar()->value();
-    model_->removeLines(rows);
+    std::vector<std::string> removed = model_->removeLines(rows);
     // The focus row stays on the line that now stands where it stood.
     if (current >= 0 && model_->rowCount() > 0) {
-        const auto before =
+        const auto gone =
             std::lower_bound(rows.begin(), rows.end(), static_cast<std::size_t>(current));
         const int row =
-            std::min(current - static_cast<int>(before - rows.begin()), model_->rowCount() - 1);
+            std::min(current - static_cast<int>(gone - rows.begin()), model_->rowCount() - 1);
         c_.list->selectionModel()->setCurrentIndex(model_->index(row),
                                                    QItemSelectionModel::NoUpdate);
     }
     c_.list->verticalScrollBar()->setValue(scroll);
+    undo_->record(ListStep::removed(std::move(rows), std::move(removed)), before);
 }
 
 void ListCommands::sortLines() {
+    const ListSpot before = undo_->spot();
     // Cleared before the lines move, so no selection has to follow them.
     c_.list->selectionModel()->clearSelection();
-    model_->sortLines();
+    undo_->record(ListStep::sorted(model_->sortLines(sortOrder_)), before);
 }
 
 QString ListCommands::textCopyPath() {

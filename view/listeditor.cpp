@@ -14,6 +14,7 @@
 #include "view/cataloguemodel.h"
 #include "view/colourvalue.h"
 #include "view/linetext.h"
+#include "view/listundo.h"
 
 namespace sorvanto {
 
@@ -25,12 +26,13 @@ const QString kEditHint = QStringLiteral("Левой мышью пару раз 
 
 }  // namespace
 
-ListEditor::ListEditor(Controls controls, CatalogueModel* model,
+ListEditor::ListEditor(Controls controls, CatalogueModel* model, ListUndo* undo,
                        std::function<void(const QString&)> message, QObject* parent)
     : QObject(parent),
       c_(controls),
       viewport_(controls.list->viewport()),
       model_(model),
+      undo_(undo),
       message_(std::move(message)) {
     viewport_->installEventFilter(this);
     c_.list->installEventFilter(this);
@@ -102,9 +104,14 @@ void ListEditor::commitEdit() {
         message_(QStringLiteral("Неее, так нельзя!"));
     } else {
         const int row = focusRow();
+        const ListSpot before = undo_->spot();
+        std::string old = model_->line(row);
         model_->putLine(row, *line);
         // The line was replaced, not changed: the new one is not selected.
         c_.list->selectionModel()->select(model_->index(row), QItemSelectionModel::Deselect);
+        undo_->record(
+            ListStep::replaced(StepKind::Edit, {static_cast<std::size_t>(row)}, {std::move(old)}),
+            before);
     }
     c_.options->setEnabled(true);
     c_.list->setFocus(Qt::OtherFocusReason);

@@ -28,20 +28,23 @@ std::size_t selectedCount(const QItemSelectionModel& selection) {
 }
 
 void selectOnly(QItemSelectionModel& selection, std::span<const std::size_t> ascendingRows) {
+    selectRanges(selection, rowRanges(ascendingRows));
+}
+
+void selectRanges(QItemSelectionModel& selection, std::span<const RowRange> ranges) {
     // Clearing first and then selecting into an empty selection keeps the
     // model from comparing old and new ranges pair by pair.
     selection.clearSelection();
     const QAbstractItemModel* model = selection.model();
-    QItemSelection ranges;
-    std::size_t i = 0;
-    while (i < ascendingRows.size()) {
-        std::size_t j = i;
-        while (j + 1 < ascendingRows.size() && ascendingRows[j + 1] == ascendingRows[j] + 1) ++j;
-        ranges.append(QItemSelectionRange(model->index(static_cast<int>(ascendingRows[i]), 0),
-                                          model->index(static_cast<int>(ascendingRows[j]), 0)));
-        i = j + 1;
+    const auto rows = static_cast<std::uint32_t>(model->rowCount());
+    QItemSelection chosen;
+    for (const RowRange& r : ranges) {
+        if (r.first >= rows || r.last < r.first) continue;
+        const std::uint32_t last = std::min(r.last, rows - 1);
+        chosen.append(QItemSelectionRange(model->index(static_cast<int>(r.first), 0),
+                                          model->index(static_cast<int>(last), 0)));
     }
-    if (!ranges.isEmpty()) selection.select(ranges, QItemSelectionModel::Select);
+    if (!chosen.isEmpty()) selection.select(chosen, QItemSelectionModel::Select);
 }
 
 }  // namespace sorvanto

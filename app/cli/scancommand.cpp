@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "catalogue/catalogueline.h"
@@ -32,7 +33,11 @@ const char* const kNamingOptionsHelp =
     "  --formats LIST       the audio files that become tracks: mp3 (default), or a\n"
     "                       list of mp3, flac, ogg, opus, m4a, wma, ape, wv, or all\n"
     "                       (--codepage and --formats not given: the choice in the\n"
-    "                       settings of sorvanto)\n";
+    "                       settings of sorvanto)\n"
+    "  --order natural|plain\n"
+    "                       the order of each folder's entries: numbers by their\n"
+    "                       value, \"2 - x\" before \"10 - x\" (natural, the default),\n"
+    "                       or character by character (plain)\n";
 
 namespace {
 
@@ -68,6 +73,22 @@ bool parseInt(const std::string& text, int& value) {
         if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
     }
+    return true;
+}
+
+// Takes "--order" and its value at args[i]; false when args[i] is another argument.
+bool takeOrderOption(const std::vector<std::string>& args, std::size_t& i, LineOrder& order,
+                     std::string& error) {
+    if (args[i] != "--order") return false;
+    if (i + 1 >= args.size()) {
+        error = "--order needs a value";
+        return true;
+    }
+    const std::string& value = args[++i];
+    if (const std::optional<LineOrder> named = lineOrderNamed(value))
+        order = *named;
+    else
+        error = "--order takes natural or plain, not \"" + value + "\"";
     return true;
 }
 
@@ -184,7 +205,7 @@ int readCommandLine(const std::vector<std::string>& args, const std::string& com
                 err << prefix << error << '\n';
                 return kExitUsage;
             }
-            if (takeOwn(args, i, error)) {
+            if (takeOrderOption(args, i, scan.order, error) || takeOwn(args, i, error)) {
                 if (error.empty()) continue;
                 err << prefix << error << '\n';
                 return kExitUsage;
@@ -241,7 +262,7 @@ bool loadCommandSettings(const std::string& command, const std::string& named,
 }
 
 bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& err) {
-    PosixDirectoryLister lister;
+    PosixDirectoryLister lister(scan.order);
     TrackNaming naming(list);
     naming.options = scan.naming;
     FolderScan walk(lister, list, [&](const std::string& path) { naming.writeTrackLine(path); });

@@ -18,6 +18,7 @@
 #include "catalogue/catalogueline.h"
 #include "view/cataloguemodel.h"
 #include "view/listcommands.h"
+#include "view/listundo.h"
 #include "view/rowselection.h"
 
 namespace sorvanto {
@@ -58,9 +59,10 @@ struct Window {
     QMenu menu;
     QPushButton button;
     CatalogueModel model;
+    ListUndo undo{&list, &model};
     TrackNaming naming{model.list()};
-    ListCommands commands{
-        {&list, &menu, &button}, &model, naming, [] { return NamingOptions{}; }, UiServices{}};
+    ListCommands commands{{&list, &menu, &button},        &model,      &undo, naming,
+                          [] { return NamingOptions{}; }, UiServices{}};
 
     Window() {
         list.setModel(&model);

@@ -29,6 +29,8 @@ void KeyRulesTest::rules_data() {
     QTest::addColumn<bool>("closeVisible");
     QTest::addColumn<bool>("tab");
     QTest::addColumn<bool>("textField");
+    QTest::addColumn<bool>("findBar");
+    QTest::addColumn<bool>("findField");
     QTest::addColumn<KeyCommand>("command");
     using K = Key;
     using C = KeyCommand;
@@ -36,7 +38,8 @@ void KeyRulesTest::rules_data() {
     const Page exp = Page::Export;
     auto row = [](const char* name, K k, int mods, const KeyState& s, C c) {
         QTest::newRow(name) << k << mods << s.page << s.editorOpen << s.colourListOpen
-                            << s.closeVisible << s.exportTabVisible << s.textFieldFocused << c;
+                            << s.closeVisible << s.exportTabVisible << s.textFieldFocused
+                            << s.findBarOpen << s.findFieldFocused << c;
     };
     row("esc colour list open", K::Escape, 0, {exp, false, true, true, true}, C::CloseColourList);
     row("esc colour list over editor", K::Escape, 0, {exp, true, true, true, true},
@@ -80,6 +83,28 @@ void KeyRulesTest::rules_data() {
     row("f2 while editing", K::F2, 0, {scan, true, false, false, true}, C::None);
     row("f2 on the export page", K::F2, 0, {exp, false, false, false, true}, C::None);
     row("other key", K::Other, 0, {scan, false, false, false, true}, C::None);
+    // The find bar: Escape closes it after the edit is cancelled; in its field
+    // Enter looks further instead of opening a folder.
+    row("esc closes the find bar", K::Escape, 0, {scan, false, false, false, true, true, true},
+        C::CloseFindBar);
+    row("esc closes the find bar from the list", K::Escape, 0,
+        {scan, false, false, false, true, false, true}, C::CloseFindBar);
+    row("esc cancels the edit before the find bar", K::Escape, 0,
+        {scan, true, false, false, true, true, true}, C::CancelEdit);
+    row("esc closes word, not the find bar", K::Escape, 0,
+        {exp, false, false, true, true, false, true}, C::CloseWord);
+    row("esc on the export page past the find bar", K::Escape, 0,
+        {exp, false, false, false, true, false, true}, C::None);
+    row("enter in the find field", K::Enter, 0, {scan, false, false, false, true, true, true, true},
+        C::FindNext);
+    row("shift enter in the find field", K::Enter, 1,
+        {scan, false, false, false, true, true, true, true}, C::FindPrevious);
+    row("enter beside the open find bar", K::Enter, 0,
+        {scan, false, false, false, true, false, true, false}, C::Open);
+    row("enter commits an edit beside the find bar", K::Enter, 0,
+        {scan, true, false, false, true, true, true, false}, C::CommitEdit);
+    row("digits in the find field", K::Digit2, 0,
+        {scan, false, false, false, true, true, true, true}, C::None);
 }
 
 void KeyRulesTest::rules() {
@@ -91,9 +116,11 @@ void KeyRulesTest::rules() {
     QFETCH(bool, closeVisible);
     QFETCH(bool, tab);
     QFETCH(bool, textField);
+    QFETCH(bool, findBar);
+    QFETCH(bool, findField);
     QFETCH(KeyCommand, command);
     const Modifiers m{bool(mods & 1), bool(mods & 2), bool(mods & 4)};
-    const KeyState state{page, editor, colours, closeVisible, tab, textField};
+    const KeyState state{page, editor, colours, closeVisible, tab, textField, findBar, findField};
     QCOMPARE(int(keyCommand(key, m, state)), int(command));
 }
 

@@ -18,6 +18,8 @@
 #include "view/rowselection.h"
 #include "windowfixture.h"
 
+Q_DECLARE_METATYPE(sorvanto::LineOrder)
+
 namespace sorvanto {
 
 using test::listLines;
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void aScanAfterARereadAppendsItsLines();
     void deleteSelected_data();
     void deleteSelected();
+    void sortIsOneCaseBlindSequence_data();
     void sortIsOneCaseBlindSequence();
     void shortcutsActOnlyInTheList();
 };
@@ -95,7 +98,7 @@ private Q_SLOTS:
 void ListCommandsTest::menuItems() {
     PageFixture p;
     const QList<QAction*> items = test::child<QMenu>(p.page, "listMenu")->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 7);
     const QStringList captions{QStringLiteral("Перечитать выделенное"),
                                QStringLiteral("Сортировать"), QStringLiteral("Удалить"),
                                QStringLiteral("в Блокнот")};
@@ -107,6 +110,15 @@ void ListCommandsTest::menuItems() {
         QCOMPARE(items[i]->shortcut(), keys[i]);
         QVERIFY(items[i]->isEnabled());  // before the first opening
     }
+    // Undo and redo follow, apart; with nothing done yet neither can act.
+    QVERIFY(items[4]->isSeparator());
+    QCOMPARE(items[5]->text(), QStringLiteral("Нечего отменять"));
+    QCOMPARE(items[5]->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QCOMPARE(items[6]->text(), QStringLiteral("Нечего возвращать"));
+    QCOMPARE(items[6]->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    QVERIFY(!items[5]->isEnabled() && !items[6]->isEnabled());
     QCOMPARE(items[0]->statusTip(),
              QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
     QCOMPARE(test::child<QPushButton>(p.page, "rereadButton")->text(),
@@ -265,7 +277,33 @@ void ListCommandsTest::deleteSelected() {
     QVERIFY(p.messages.isEmpty());
 }
 
+void ListCommandsTest::sortIsOneCaseBlindSequence_data() {
+    QTest::addColumn<LineOrder>("order");
+    QTest::addColumn<Lines>("head");  // the sorted lines before the fillers
+    QTest::addColumn<Lines>("tail");  // and after them
+    const Lines letters{"",
+                        "\talpha",
+                        "\tZeta",
+                        "a" + mark + "/x/a.mp3",
+                        "A" + mark + "/y/a.mp3",
+                        "abc",
+                        "ABC",
+                        "b" + mark + "/a/b.mp3",
+                        "b" + mark + "/z/b.mp3"};
+    // Letters outside ASCII and Cyrillic sort after both; lines equal but for
+    // letter case keep their order.
+    QTest::newRow("plain") << LineOrder::Plain << letters << Lines{"Арбуз", "яблоко", "Éclair"};
+    // Other letters by their code points; lines equal but for letter case by
+    // their bytes, capitals first.
+    Lines natural = letters;
+    std::swap(natural[5], natural[6]);
+    QTest::newRow("natural") << LineOrder::Natural << natural << Lines{"Éclair", "Арбуз", "яблоко"};
+}
+
 void ListCommandsTest::sortIsOneCaseBlindSequence() {
+    QFETCH(LineOrder, order);
+    QFETCH(Lines, head);
+    QFETCH(Lines, tail);
     Lines lines{"b" + mark + "/z/b.mp3",
                 "\tZeta",
                 "A" + mark + "/y/a.mp3",
@@ -280,6 +318,7 @@ void ListCommandsTest::sortIsOneCaseBlindSequence() {
                 "b" + mark + "/a/b.mp3"};
     for (int i = 0; i < 60; ++i) lines.push_back("filler " + std::to_string(100 + i));
     PageFixture p(lines, {0, 3, 7});
+    p.page.setLineOrder(order);
     QVERIFY(p.show());
     QListView* list = p.list();
     p.setCurrentRow(40);
@@ -287,18 +326,9 @@ void ListCommandsTest::sortIsOneCaseBlindSequence() {
     const int firstVisible = list->indexAt(QPoint(2, 2)).row();
     QVERIFY(firstVisible > 0);
     p.commands().sortLines();
-    Lines expected{"",
-                   "\talpha",
-                   "\tZeta",
-                   "a" + mark + "/x/a.mp3",
-                   "A" + mark + "/y/a.mp3",
-                   "abc",
-                   "ABC",
-                   "b" + mark + "/a/b.mp3",
-                   "b" + mark + "/z/b.mp3"};
+    Lines expected = head;
     for (int i = 0; i < 60; ++i) expected.push_back("filler " + std::to_string(100 + i));
-    // Letters outside ASCII and Cyrillic sort after both.
-    for (const char* l : {"Арбуз", "яблоко", "Éclair"}) expected.push_back(l);
+    expected.insert(expected.end(), tail.begin(), tail.end());
     QCOMPARE(p.lines(), expected);
     QVERIFY(p.selected().empty());
     QCOMPARE(list->currentIndex().row(), 40);

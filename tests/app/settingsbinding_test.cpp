@@ -13,7 +13,9 @@
 #include "app/elidedbutton.h"
 #include "app/fontsamplebutton.h"
 #include "app/scanpage.h"
+#include "view/cataloguemodel.h"
 #include "view/colourswatch.h"
+#include "view/listcommands.h"
 #include "windowfixture.h"
 
 namespace sorvanto {
@@ -142,6 +144,24 @@ void SettingsBindingTest::edgeCases_data() {
                         QStringLiteral("Форматы: mp3"));
            })
         << QStringList{QStringLiteral("formats=mp3\n")};
+    QTest::newRow("the plain order")
+        << QStringLiteral("[sys]\norder=PLAIN \n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(int(child<ScanPage>(w, "scanPage")->lineOrder()), int(LineOrder::Plain));
+               QCOMPARE(int(child<ListCommands>(w)->sortOrder()), int(LineOrder::Plain));
+           })
+        << QStringList{QStringLiteral("order=plain\n")};
+    QTest::newRow("an unknown order is the natural one")
+        << QStringLiteral("[sys]\norder=random\n") << WindowCheck([](const MainWindow& w) {
+               QCOMPARE(int(child<ScanPage>(w, "scanPage")->lineOrder()), int(LineOrder::Natural));
+               QCOMPARE(int(child<ListCommands>(w)->sortOrder()), int(LineOrder::Natural));
+           })
+        << QStringList{QStringLiteral("order=natural\n")};
+    QTest::newRow("undo steps") << QStringLiteral("[sys]\nundo=3\n")
+                                << WindowCheck([](const MainWindow& w) {
+                                       QCOMPARE(w.catalogue()->history().stepLimit(),
+                                                std::size_t(3));
+                                   })
+                                << QStringList{QStringLiteral("undo=3\n")};
     QTest::newRow("font style and colours")
         << QStringLiteral("[sys]\nfon3=9\n[col]\ncolor4=255\n")
         << WindowCheck([](const MainWindow& w) {

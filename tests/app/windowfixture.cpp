@@ -110,6 +110,11 @@ ScopedEnvironment::~ScopedEnvironment() {
         qunsetenv(name_);
 }
 
+void typeText(QWidget* to, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 QListView* catalogueView(const MainWindow& form) {
     return child<QListView>(form, "catalogueView");
 }

@@ -82,6 +82,10 @@ private:
     std::optional<QByteArray> old_;
 };
 
+// Types text into a widget character by character, as the keyboard does;
+// QTest::keyClicks takes ASCII only.
+void typeText(QWidget* to, const QString& text);
+
 // The catalogue list of a window and what it holds.
 QListView* catalogueView(const MainWindow& form);
 std::vector<std::string> listLines(const MainWindow& form);

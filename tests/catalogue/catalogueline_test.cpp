@@ -70,7 +70,7 @@ TEST(CatalogueList, SortIgnoresCaseAndKeepsEqualLinesInOrder) {
     for (const char* s :
          {"beta", "\tAlbum", "Alpha", "alpha", "ёж", "Яблоко", "елка", "Ель", "ALPHA"})
         list.append(s);
-    list.sortLines();
+    list.sortLines(LineOrder::Plain);
     // Ё sorts with Е.
     const std::vector<std::string> expected{"\tAlbum", "Alpha", "alpha", "ALPHA", "beta",
                                             "ёж",      "елка",  "Ель",   "Яблоко"};

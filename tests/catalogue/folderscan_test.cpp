@@ -230,7 +230,7 @@ TEST(PosixDirectoryLister, ListsALargeFolderWhole) {
 TEST(FolderScan, EntriesSortCaseBlindByUnsignedBytes) {
     std::vector<DirEntry> entries{{"b", false}, {"B", false},  {"a", false}, {"_x", false},
                                   {"Я", false}, {"[z", false}, {"A", false}};
-    sortEntries(entries);
+    sortEntries(entries, LineOrder::Plain);
     std::vector<std::string> names;
     for (const auto& e : entries) names.push_back(e.name);
     // "[" (0x5B) and "_" (0x5F) come before the folded letters; bytes above 127 last.

@@ -391,6 +391,39 @@ TEST_F(CliCopy, ScanTextEndsItsLinesWithANewline) {
     EXPECT_EQ(r.out, "\tRock\n\tAlbum A\nSong 1 \nSong 2 \n\tAlbum B\nSong 3 \n");
 }
 
+// Numbered folders and files in the order of their numbers, as a file manager
+// shows them; --order plain gives the order of old, character by character.
+TEST_F(CliCopy, TheOrderOfEntries) {
+    dir.write("discs/Disc 10/1 - x.mp3", "x");
+    dir.write("discs/Disc 9/10 - b.mp3", "x");
+    dir.write("discs/Disc 9/2 - a.mp3", "x");
+    const std::string discs = dir.path() + "/discs";
+    const std::string natural = "\tDisc 9\n2 - a \n10 - b \n\tDisc 10\n1 - x \n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"scan", "--text", discs},
+          std::vector<std::string>{"scan", "--order", "natural", "--text", discs}}) {
+        const CliResult r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, natural);
+    }
+    const CliResult plain = run({"scan", "--text", "--order", "plain", discs});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, "\tDisc 10\n1 - x \n\tDisc 9\n10 - b \n2 - a \n");
+
+    for (const char* command : {"scan", "export"}) {
+        const CliResult wrong = run({command, "--order", "Plain", "-o", "-", discs});
+        EXPECT_EQ(wrong.status, 1);
+        EXPECT_EQ(lines(wrong.err),
+                  std::vector<std::string>{std::string("sorvanto-cli ") + command +
+                                           ": --order takes natural or plain, not \"Plain\""});
+        const CliResult missing = run({command, discs, "--order"});
+        EXPECT_EQ(missing.status, 1);
+        EXPECT_EQ(lines(missing.err),
+                  std::vector<std::string>{std::string("sorvanto-cli ") + command +
+                                           ": --order needs a value"});
+    }
+}
+
 TEST_F(CliCopy, AScanThatCannotBeWrittenSaysWhy) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"scan", music},

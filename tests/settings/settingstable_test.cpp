@@ -75,7 +75,8 @@ TEST(SettingsTable, FirstStartWritesEveryDefaultInItsSection) {
               "fon2=3\nfon2.name=Arbat-Bold\nfon2.size=8\nfon2.color=16711680\n"
               "fon3=0\nfon3.name=Times New Roman\nfon3.size=8\nfon3.color=0\n"
               "num=1\nnum1=1\nnum2=1\nScan=0\nartist=1\ntitle2=1\nSorvanto 1.1.1=1\nmin01=0\n"
-              "R=,^\nAlpha=255\nminV=4\nwriter=auto\ncodepage=auto\nformats=mp3\n\n"
+              "R=,^\nAlpha=255\nminV=4\nwriter=auto\ncodepage=auto\nformats=mp3\n"
+              "order=natural\nundo=100\n\n"
               "[col]\ncolor1=-16777211\ncolor2=15780518\ncolor3=-16777194\ncolor4=12632256\n");
 }
 
@@ -146,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a line break inside a text reads as the blank it is saved as", "[sys]\nR=a\rb\n",
                  SettingKey::Separator, std::string("a b")},
         ReadCase{"writer as the command line reads it", "[Sys]\r\nwriter = libreoffice\r\n",
-                 SettingKey::Writer, std::string("libreoffice")}),
+                 SettingKey::Writer, std::string("libreoffice")},
+        ReadCase{"missing order", "", SettingKey::Order, std::string("natural")},
+        ReadCase{"undo steps above the highest", "[sys]\nundo=20000\n", SettingKey::UndoLimit,
+                 10000},
+        ReadCase{"negative undo steps", "[sys]\nundo=-3\n", SettingKey::UndoLimit, 0}),
     [](const testing::TestParamInfo<ReadCase>& info) { return testName(info.param.what); });
 
 struct WriteCase {

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void removeLines();
     void sortLines();
     void clearAndStartAgain();
+    void undoAndRedoTellTheViews();
+    void linesPutInFromOutsideStartTheHistoryAfresh();
 
 private:
     std::unique_ptr<CatalogueModel> model_;
@@ -190,10 +192,80 @@ void CatalogueModelTest::removeLines() {
 void CatalogueModelTest::sortLines() {
     model_->setLines(Lines{"b", "\tZeta", "A", "\talpha", "a", "Арбуз", ""});
     QSignalSpy layout(model_.get(), &QAbstractItemModel::layoutChanged);
-    model_->sortLines();
+    model_->sortLines(LineOrder::Plain);
     QCOMPARE(layout.size(), 1);
     QCOMPARE(viewedLines(*model_), (Lines{"", "\talpha", "\tZeta", "A", "a", "b", "Арбуз"}));
     QCOMPARE(model_->data(model_->index(6), Qt::DisplayRole).toString(), QStringLiteral("Арбуз"));
+}
+
+// Each kind of step, taken back and made again under the model checker: the
+// views hear of rows that change in place, move, or come and go.
+void CatalogueModelTest::undoAndRedoTellTheViews() {
+    const Lines start{"10", "\tb", "2", "\ta"};
+    model_->setLines(start);
+    QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy moved(model_.get(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy reset(model_.get(), &QAbstractItemModel::modelReset);
+    ListHistory& history = model_->history();
+
+    std::vector<std::uint32_t> order = model_->sortLines(LineOrder::Natural);
+    QVERIFY(history.record(ListStep::sorted(std::move(order)), model_->list()));
+    const Lines sorted{"\ta", "\tb", "2", "10"};
+    QCOMPARE(viewedLines(*model_), sorted);
+    model_->putLine(2, "two");
+    QVERIFY(history.record(ListStep::replaced(StepKind::Edit, {2}, {"2"}), model_->list()));
+    const Rows rows{0, 3};
+    std::vector<std::string> removed = model_->removeLines(rows);
+    QVERIFY(history.record(ListStep::removed(rows, std::move(removed)), model_->list()));
+    QCOMPARE(viewedLines(*model_), (Lines{"\tb", "two"}));
+    changed.clear();
+    moved.clear();
+    reset.clear();
+
+    QCOMPARE(model_->undo()->kind(), StepKind::Delete);
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(viewedLines(*model_), (Lines{"\ta", "\tb", "two", "10"}));
+    QCOMPARE(model_->undo()->kind(), StepKind::Edit);
+    QCOMPARE(changedRanges(changed), (QList<QPair<int, int>>{{2, 2}}));
+    QCOMPARE(viewedLines(*model_), sorted);
+    QCOMPARE(model_->undo()->kind(), StepKind::Sort);
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(viewedLines(*model_), start);
+    QCOMPARE(model_->undo(), nullptr);
+
+    QCOMPARE(model_->redo()->kind(), StepKind::Sort);
+    QCOMPARE(moved.size(), 2);
+    QCOMPARE(model_->redo()->kind(), StepKind::Edit);
+    QCOMPARE(model_->redo()->kind(), StepKind::Delete);
+    QCOMPARE(reset.size(), 2);
+    QCOMPARE(viewedLines(*model_), (Lines{"\tb", "two"}));
+    QCOMPARE(model_->redo(), nullptr);
+
+    // A scan takes the lines out and fills the list anew.
+    std::vector<std::string> old = model_->takeLines();
+    QCOMPARE(model_->rowCount(), 0);
+    model_->list().append("\tscanned");
+    model_->publishAppended();
+    QVERIFY(history.record(ListStep::replacedWhole(std::move(old)), model_->list()));
+    QCOMPARE(model_->undo()->kind(), StepKind::Scan);
+    QCOMPARE(viewedLines(*model_), (Lines{"\tb", "two"}));
+    QCOMPARE(model_->redo()->kind(), StepKind::Scan);
+    QCOMPARE(viewedLines(*model_), Lines{"\tscanned"});
+}
+
+void CatalogueModelTest::linesPutInFromOutsideStartTheHistoryAfresh() {
+    model_->setLines(Lines{"b", "a"});
+    model_->history().record(ListStep::sorted(model_->sortLines(LineOrder::Natural)),
+                             model_->list());
+    QVERIFY(model_->history().nextUndo() != nullptr);
+    model_->setLines(Lines{"d", "c"});
+    QCOMPARE(model_->undo(), nullptr);
+    QCOMPARE(viewedLines(*model_), (Lines{"d", "c"}));
+    QVERIFY(model_->history().record(ListStep::sorted(model_->sortLines(LineOrder::Plain)),
+                                     model_->list()));
+    model_->clear();
+    QCOMPARE(model_->undo(), nullptr);
+    QCOMPARE(model_->rowCount(), 0);
 }
 
 void CatalogueModelTest::clearAndStartAgain() {

@@ -19,6 +19,9 @@ enum class KeyCommand {
     ShowScanPage,
     ShowExportPage,
     EditLine,
+    CloseFindBar,
+    FindNext,
+    FindPrevious,
 };
 
 enum class Page { Scan, Export };
@@ -30,6 +33,8 @@ struct KeyState {
     bool closeVisible = false;    // "Закрыть Word" is on show
     bool exportTabVisible = false;
     bool textFieldFocused = false;  // the focus is in a control that takes typed text
+    bool findBarOpen = false;       // the find bar over the list is on show
+    bool findFieldFocused = false;  // the focus is in the find bar's text field
 };
 
 struct Modifiers {

@@ -6,8 +6,12 @@
 #include <QColor>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "catalogue/lineorder.h"
+#include "catalogue/listhistory.h"
 #include "catalogue/tracknaming.h"
 #include "view/colourslot.h"
 #include "view/uiservices.h"
@@ -31,6 +35,8 @@ class ElidedButton;
 class FolderDrop;
 class ListCommands;
 class ListEditor;
+class ListFinder;
+class ListUndo;
 
 class ScanPage : public QWidget {
     Q_OBJECT
@@ -68,15 +74,33 @@ public:
     // Colours the artist and title boxes by the source; done once at start.
     void colourTagChecks();
 
+    // The order of the walk's entries and of the sort's lines.
+    void setLineOrder(LineOrder order);
+    LineOrder lineOrder() const { return lineOrder_; }
+    // How many changes of the list can be undone.
+    void setUndoLimit(int steps);
+    int undoLimit() const { return undoLimit_; }
+
     // A scan runs exactly while the list is hidden.
     bool scanRunning() const;
     void beginScan();
+    // Empties the list for the scan's lines, once the folder is known to
+    // open; the lines it held can be had back by undo once the scan ends.
+    void startNewList();
     // Shows the list again, as wide as its longest line.
     void endScan();
     // Shows the list again as it was: the scan did not start.
     void cancelScan();
     // Whether a folder dropped on the list starts a scan (not once the window closes).
     void setDropsAccepted(bool accepted);
+
+    // The find bar over the list.
+    bool findBarOpen() const;
+    // Whether the keyboard focus is in the find bar's text field.
+    bool findFieldFocused() const;
+    void closeFindBar();
+    void findNext();
+    void findPrevious();
 
     bool editorOpen() const;
     // Opens the editor on the list's focus line, as a double-click does.
@@ -96,7 +120,10 @@ protected:
 
 private:
     void buildOptions();
+    QWidget* buildFindBar();
     void buildList(const Catalogue& catalogue);
+    // The re-read button floats over the list's upper right corner.
+    void placeRereadButton();
     void enableTagChecks();
     void artistToggled();
     void titleToggled();
@@ -123,14 +150,31 @@ private:
     QListView* catalogueView_;
     QLabel* waitLabel_;
     QLineEdit* lineEditor_;
+    QWidget* findBar_;
+    QLineEdit* findField_;
+    QCheckBox* findInPathsCheck_;
+    QLabel* findCountLabel_;
+    QToolButton* findPreviousButton_;
+    QToolButton* findNextButton_;
+    QToolButton* findCloseButton_;
     QPushButton* rereadButton_;
     QMenu* listMenu_;
     CatalogueModel* model_;
     CatalogueDelegate* delegate_;
     ListEditor* editor_;
     ListCommands* commands_;
+    ListUndo* undo_;
+    ListFinder* finder_;
     FolderDrop* drop_;
     std::string scanPath_;
+    LineOrder lineOrder_ = LineOrder::Natural;
+    int undoLimit_ = static_cast<int>(ListHistory::kDefaultStepLimit);
+    // The list a running scan replaces, and where the user stood in it.
+    struct ReplacedList {
+        std::vector<std::string> lines;
+        ListSpot spot;
+    };
+    std::optional<ReplacedList> replaced_;
 };
 
 }  // namespace sorvanto

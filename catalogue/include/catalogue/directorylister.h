@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/lineorder.h"
+
 namespace sorvanto {
 
 struct DirEntry {
@@ -36,14 +38,19 @@ public:
 // Lists the real file system, entries in name order.
 class PosixDirectoryLister : public DirectoryLister {
 public:
+    explicit PosixDirectoryLister(LineOrder order = LineOrder::Natural) : order_(order) {}
     bool list(const std::string& path, Listing& out) override;
+
+private:
+    LineOrder order_;
 };
 
 // The order of entries within a folder. Linux hands entries out in no
 // particular order, while the CDs and NTFS disks the catalogue grew up on list
-// them sorted; so ASCII letters are folded to lower case and the bytes compared
-// unsigned, with the original bytes breaking ties.
+// them sorted. The plain order folds ASCII letters to lower case and compares
+// the bytes unsigned, with the original bytes breaking ties; the natural one
+// is naturalLess.
 bool entryNameLess(std::string_view a, std::string_view b);
-void sortEntries(std::vector<DirEntry>& entries);
+void sortEntries(std::vector<DirEntry>& entries, LineOrder order);
 
 }  // namespace sorvanto

@@ -35,4 +35,10 @@ std::string utf8WithCp1251Gaps(std::string_view bytes);
 // become U+FFFD. An odd trailing byte is dropped.
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
 
+// Appends the code point cp (at most U+10FFFF) in UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
+// Reads the character at text[i] as utf8WithCp1251Gaps shows it, a UTF-8
+// sequence or one Windows-1251 byte, and moves i past it. i < text.size().
+char32_t shownCharacterAt(std::string_view text, std::size_t& i);
+
 }  // namespace sorvanto

@@ -52,6 +52,8 @@ enum class SettingKey {
     Writer,
     Codepage,
     Formats,
+    Order,
+    UndoLimit,
 };
 
 enum class SettingType { Integer, Boolean, Text };

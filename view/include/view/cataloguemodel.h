@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "catalogue/cataloguelist.h"
+#include "catalogue/listhistory.h"
 
 namespace sorvanto {
 
@@ -34,14 +37,33 @@ public:
     void lineChanged(int row) { linesChanged(row, row); }
     // The same for the rows first to last, told to the views at once.
     void linesChanged(int first, int last);
-    void removeLines(std::span<const std::size_t> ascendingRows);
-    void sortLines();
+    // Removes the rows and hands out their lines.
+    std::vector<std::string> removeLines(std::span<const std::size_t> ascendingRows);
+    // Sorts the lines and hands out the order they were put in (as
+    // CatalogueList::reorder takes it).
+    std::vector<std::uint32_t> sortLines(LineOrder order);
+    // Empties the list and hands out what it held.
+    std::vector<std::string> takeLines();
+
+    // The way back from the changes of the lines. Lines put in by setLines
+    // or clear start it afresh: its steps would not fit them.
+    ListHistory& history() { return history_; }
+    const ListHistory& history() const { return history_; }
+    // Takes back the history's latest step, or makes its next undone step
+    // again, telling the views; returns the step, nullptr when there is none.
+    const ListStep* undo();
+    const ListStep* redo();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    // Runs change on the lines, telling the views as its shape needs.
+    template <class Change>
+    void changeShaped(const ListStep& step, Change change);
+
     CatalogueList list_;
+    ListHistory history_;
     int published_ = 0;  // rows the views know of
 };
 

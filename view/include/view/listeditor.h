@@ -17,6 +17,7 @@ class QPoint;
 namespace sorvanto {
 
 class CatalogueModel;
+class ListUndo;
 
 class ListEditor : public QObject {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
         std::function<QColor()> boxColour;
     };
 
-    ListEditor(Controls controls, CatalogueModel* model,
+    // A committed edit is kept in undo.
+    ListEditor(Controls controls, CatalogueModel* model, ListUndo* undo,
                std::function<void(const QString&)> message, QObject* parent = nullptr);
 
     // Opens the box over the focus row; commits its text to the line, or
@@ -58,6 +60,7 @@ private:
     Controls c_;
     QWidget* viewport_;
     CatalogueModel* model_;
+    ListUndo* undo_;
     std::function<void(const QString&)> message_;
     LineEdit edit_;
     int hoveredRow_ = -1;

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "catalogue/listhistory.h"
+
 class QItemSelectionModel;
 
 namespace sorvanto {
@@ -18,5 +20,8 @@ std::size_t selectedCount(const QItemSelectionModel& selection);
 // Makes exactly these rows (ascending) the selection; runs of rows become
 // one range each. The current row is left alone.
 void selectOnly(QItemSelectionModel& selection, std::span<const std::size_t> ascendingRows);
+// The same with the rows given as ranges (ascending, apart); ranges beyond
+// the model's rows are left out.
+void selectRanges(QItemSelectionModel& selection, std::span<const RowRange> ranges);
 
 }  // namespace sorvanto

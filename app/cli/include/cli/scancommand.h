@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/cataloguelist.h"
+#include "catalogue/lineorder.h"
 #include "catalogue/tracknaming.h"
 #include "settings/inifile.h"
 
@@ -21,6 +22,7 @@ inline constexpr int kExitFailure = 2;
 
 struct ScanArguments {
     NamingOptions naming;
+    LineOrder order = LineOrder::Natural;  // of each folder's entries
     std::string folder;
     // Set by --codepage and --formats; what is not set comes from the settings.
     std::optional<Codepage> codepage;
@@ -39,7 +41,7 @@ using OptionTaker =
     std::function<bool(const std::vector<std::string>& args, std::size_t& i, std::string& error)>;
 
 // Reads a command line of options and one FOLDER into scan: the naming
-// options, the command's own, "--help" (prints help); after "--" every
+// options, "--order", the command's own, "--help" (prints help); after "--" every
 // argument is the folder, so that one named like an option can be given.
 // Returns -1 to go on, otherwise the exit status.
 int readCommandLine(const std::vector<std::string>& args, const std::string& command,
