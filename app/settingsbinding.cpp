@@ -146,6 +146,9 @@ void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
         case SettingKey::Writer:
             *t_.writer = writerSettingFromText(table_.readText(file, key));
             return;
+        case SettingKey::ReadsInFlight:
+            *t_.readsInFlight = table_.readInteger(file, key);
+            return;
         default:
             return;
     }
@@ -213,6 +216,9 @@ void SettingsBinding::saveKey(IniFile& file, SettingKey key) const {
             return;
         case SettingKey::Writer:
             table_.writeText(file, key, writerSettingText(*t_.writer));
+            return;
+        case SettingKey::ReadsInFlight:
+            table_.writeInteger(file, key, *t_.readsInFlight);
             return;
         default:
             return;

@@ -9,6 +9,7 @@
 #include "catalogue/fileaccess.h"
 #include "catalogue/folderscan.h"
 #include "catalogue/plaintext.h"
+#include "settings/settingstable.h"
 
 namespace sorvanto::cli {
 
@@ -19,7 +20,10 @@ const char* const kNamingOptionsHelp =
     "  --no-title           do not take the title from the tag or the file name\n"
     "                       (--no-artist and --no-title together keep the title)\n"
     "  --cut N              cut a leading track number; N (4 to 9) is the furthest\n"
-    "                       position of the dash after the number\n";
+    "                       position of the dash after the number\n"
+    "  --reads-in-flight N  read up to N files and folders at once (1 to 64) where\n"
+    "                       the storage answers slowly, as a network share does;\n"
+    "                       1 reads one after another (default: 32)\n";
 
 namespace {
 
@@ -82,7 +86,31 @@ std::string newlineEnded(const std::string& crLfText) {
     return text;
 }
 
+// Takes --reads-in-flight and its value; false for any other argument.
+bool takeReadAheadOption(const std::vector<std::string>& args, std::size_t& i, ScanArguments& scan,
+                         std::string& error) {
+    if (args[i] != "--reads-in-flight") return false;
+    if (i + 1 >= args.size()) {
+        error = args[i] + " needs a value";
+        return true;
+    }
+    const std::string& value = args[++i];
+    const SettingSpec& spec = settingSpec(SettingKey::ReadsInFlight);
+    int n = 0;
+    if (!parseInt(value, n) || n < spec.limits->lowest || n > spec.limits->highest) {
+        error = "--reads-in-flight takes a number from " + std::to_string(spec.limits->lowest) +
+                " to " + std::to_string(spec.limits->highest) + ", not \"" + value + "\"";
+        return true;
+    }
+    scan.readsInFlight = static_cast<unsigned>(n);
+    return true;
+}
+
 }  // namespace
+
+unsigned defaultReadsInFlight() {
+    return static_cast<unsigned>(settingSpec(SettingKey::ReadsInFlight).integerDefault);
+}
 
 bool takeNamingOption(const std::vector<std::string>& args, std::size_t& i, NamingOptions& naming,
                       std::string& error) {
@@ -138,7 +166,8 @@ int readCommandLine(const std::vector<std::string>& args, const std::string& com
                 out << help;
                 return kExitOk;
             }
-            if (takeNamingOption(args, i, scan.naming, error) || takeOwn(args, i, error)) {
+            if (takeNamingOption(args, i, scan.naming, error) ||
+                takeReadAheadOption(args, i, scan, error) || takeOwn(args, i, error)) {
                 if (error.empty()) continue;
                 err << prefix << error << '\n';
                 return kExitUsage;
@@ -170,6 +199,9 @@ bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& er
     TrackNaming naming(list);
     naming.options = scan.naming;
     FolderScan walk(lister, list, [&](const std::string& path) { naming.writeTrackLine(path); });
+    walk.setReadAhead({scan.readsInFlight}, [&](const std::string& path) {
+        return naming.prepareTrackLine(path, scan.naming);
+    });
     if (walk.scan(scan.folder)) return true;
     err << "sorvanto-cli: " << openFailureMessage(scan.folder, walk.openError()) << '\n';
     return false;

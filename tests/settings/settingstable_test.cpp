@@ -146,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a line break inside a text reads as the blank it is saved as", "[sys]\nR=a\rb\n",
                  SettingKey::Separator, std::string("a b")},
         ReadCase{"writer as the command line reads it", "[Sys]\r\nwriter = libreoffice\r\n",
-                 SettingKey::Writer, std::string("libreoffice")}),
+                 SettingKey::Writer, std::string("libreoffice")},
+        ReadCase{"missing reads in flight", "", SettingKey::ReadsInFlight, 32},
+        ReadCase{"no reads in flight", "[sys]\nreadsInFlight=0\n", SettingKey::ReadsInFlight, 1},
+        ReadCase{"more reads in flight than a share is asked for", "[sys]\nreadsInFlight=1000\n",
+                 SettingKey::ReadsInFlight, 64}),
     [](const testing::TestParamInfo<ReadCase>& info) { return testName(info.param.what); });
 
 struct WriteCase {

@@ -61,6 +61,8 @@ public:
     // The document writer the user chose in the settings file (key "writer").
     WriterSetting writerSetting() const { return writerSetting_; }
     WriterKind writerKind() const { return writerKind_; }
+    // Files and folders a scan reads at once on slow storage (key "readsInFlight").
+    int readsInFlight() const { return readsInFlight_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +113,7 @@ private:
     WriterSetting writerSetting_ = WriterSetting::Auto;
     WriterKind writerKind_ = WriterKind::Docx;
     int fontId_ = -1;
+    int readsInFlight_ = 1;  // set from the settings on loading
 };
 
 }  // namespace sorvanto

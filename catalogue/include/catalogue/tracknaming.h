@@ -25,6 +25,7 @@ struct NamingOptions {
     bool title = true;
     bool cutNumber = false;
     int dashLimit = 4;  // N of cutLeadingNumber, 4 to 9
+    bool operator==(const NamingOptions&) const = default;
 };
 
 using TagReader = std::function<bool(const std::string& path, TagReadMode mode, Id3Tag& tag)>;
@@ -55,8 +56,15 @@ public:
 
     // Writes the track line of the file at path, or nothing for a non-MP3.
     void writeTrackLine(const std::string& path);
+    // For a scan that reads ahead: the part of writeTrackLine that reads the
+    // file, done now under the options given (it touches nothing else, so any
+    // thread may run it), and the rest, which writes the line at the file's
+    // turn. Should the options have changed by then, the file is named anew.
+    std::function<void()> prepareTrackLine(const std::string& path, const NamingOptions& options);
 
 private:
+    void write(const std::string& path, const std::optional<std::string>& name);
+
     CatalogueList& list_;
     TagReader reader_;
 };

@@ -50,6 +50,7 @@ enum class SettingKey {
     Opacity,
     CutLimit,
     Writer,
+    ReadsInFlight,
 };
 
 enum class SettingType { Integer, Boolean, Text };

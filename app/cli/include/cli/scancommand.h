@@ -12,6 +12,9 @@
 
 namespace sorvanto::cli {
 
+// The settings' default for the reads a scan has in flight.
+unsigned defaultReadsInFlight();
+
 // Exit statuses shared by every command.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;
@@ -20,6 +23,8 @@ inline constexpr int kExitFailure = 2;
 struct ScanArguments {
     NamingOptions naming;
     std::string folder;
+    // Files and folders read at once where the storage answers slowly.
+    unsigned readsInFlight = defaultReadsInFlight();
 };
 
 // Takes the naming option at args[i] (advancing i past its value); false when
