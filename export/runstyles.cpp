@@ -12,8 +12,8 @@ namespace {
 // The properties that a style reverses rather than sets where a style below
 // it in the hierarchy sets them too.
 constexpr std::array<std::string_view, 13> kToggles{
-    "b", "bCs", "i", "iCs", "caps", "smallCaps", "strike", "dstrike", "outline", "shadow",
-    "emboss", "imprint", "vanish"};
+    "b",       "bCs",     "i",      "iCs",    "caps",    "smallCaps", "strike",
+    "dstrike", "outline", "shadow", "emboss", "imprint", "vanish"};
 
 bool isToggle(std::string_view local) {
     return std::find(kToggles.begin(), kToggles.end(), local) != kToggles.end();
@@ -97,9 +97,11 @@ std::string RunStyles::newId(const std::string& name) {
 
 void RunStyles::styleRun(pugi::xml_node format, std::string_view paragraphStyle, bool inTable,
                          pugi::xml_node runProperties) {
-    const std::string based = format.child(w_.q("rStyle").c_str()).attribute(w_.val.c_str()).value();
+    const std::string based =
+        format.child(w_.q("rStyle").c_str()).attribute(w_.val.c_str()).value();
     std::set<std::string> onRun = defaultToggles_;
-    addToggles(paragraphStyle.empty() ? defaultParagraphStyle_ : std::string(paragraphStyle), onRun);
+    addToggles(paragraphStyle.empty() ? defaultParagraphStyle_ : std::string(paragraphStyle),
+               onRun);
     addToggles(based, onRun);
 
     pugi::xml_document scratch;
