@@ -115,6 +115,14 @@ void SettingsBindingTest::edgeCases_data() {
                QCOMPARE(int(w.writerSetting()), int(WriterSetting::Auto));
            })
         << QStringList{QStringLiteral("writer=auto\n")};
+    QTest::newRow("reads in flight below the least")
+        << QStringLiteral("[sys]\nreadsInFlight=0\n")
+        << WindowCheck([](const MainWindow& w) { QCOMPARE(w.readsInFlight(), 1); })
+        << QStringList{QStringLiteral("readsInFlight=1\n")};
+    QTest::newRow("reads in flight missing")
+        << QStringLiteral("[sys]\n")
+        << WindowCheck([](const MainWindow& w) { QCOMPARE(w.readsInFlight(), 32); })
+        << QStringList{QStringLiteral("readsInFlight=32\n")};
     QTest::newRow("font style and colours")
         << QStringLiteral("[sys]\nfon3=9\n[col]\ncolor4=255\n")
         << WindowCheck([](const MainWindow& w) {

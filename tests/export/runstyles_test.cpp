@@ -54,10 +54,10 @@ Typed typeStyled(const std::string& stylesXml, const std::string& paragraphProps
 
 struct ToggleCase {
     const char* name;
-    std::string styles;          // the sheet's content
-    std::string paragraph;       // the paragraph's properties
-    std::string around;          // the body around the paragraph (% marks it)
-    std::string onTheRun;        // the run's properties as written
+    std::string styles;     // the sheet's content
+    std::string paragraph;  // the paragraph's properties
+    std::string around;     // the body around the paragraph (% marks it)
+    std::string onTheRun;   // the run's properties as written
 };
 
 void PrintTo(const ToggleCase& c, std::ostream* os) {
@@ -83,8 +83,7 @@ const std::vector<ToggleCase> kToggleCases{
      "w:val=\"Normal\"/><w:rPr><w:bCs/></w:rPr></w:style>",
      "", "%", "<w:rPr><w:rStyle w:val=\"CatalogueTrack\"/><w:bCs/></w:rPr>"},
     {"the_document_defaults_set_italic",
-     "<w:docDefaults><w:rPrDefault><w:rPr><w:i/></w:rPr></w:rPrDefault></w:docDefaults>" +
-         kNormal,
+     "<w:docDefaults><w:rPrDefault><w:rPr><w:i/></w:rPr></w:rPrDefault></w:docDefaults>" + kNormal,
      "", "%", "<w:rPr><w:rStyle w:val=\"CatalogueTrack\"/><w:i/></w:rPr>"},
     {"inside_a_table", kNormal, "", "<w:tbl><w:tr><w:tc>%</w:tc></w:tr></w:tbl>",
      "<w:rPr><w:rStyle w:val=\"CatalogueTrack\"/><w:b/><w:bCs/><w:i/><w:iCs/></w:rPr>"},
@@ -183,8 +182,9 @@ TEST(RunStyles, AFormatBasedOnATemplatesStyleKeepsIt) {
     EXPECT_NE(after.find("<w:name w:val=\"Catalogue Album\"/><w:basedOn w:val=\"Strong\"/>"),
               std::string::npos)
         << after;
-    EXPECT_NE(document.find("<w:rPr><w:rStyle w:val=\"CatalogueAlbum\"/><w:b w:val=\"0\"/></w:rPr>"),
-              std::string::npos)
+    EXPECT_NE(
+        document.find("<w:rPr><w:rStyle w:val=\"CatalogueAlbum\"/><w:b w:val=\"0\"/></w:rPr>"),
+        std::string::npos)
         << document;
     EXPECT_EQ(test::runsOf(document, after).back(), (test::RunInfo{"b", "", "", "112233", "i"}));
 }
