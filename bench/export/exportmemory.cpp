@@ -66,9 +66,10 @@ int main(int argc, char** argv) {
     const double peak = statusKilobytes("VmHWM") / 1024.0;
     const double size = static_cast<double>(std::filesystem::file_size(out)) / 1e6;
     std::filesystem::remove(out);
-    std::printf("export of %zu lines: peak resident memory %.1f MiB (%.1f MiB before the "
-                "catalogue, %.1f MiB with it), document %.2f MB\n",
-                lines, peak, start / 1024.0, withList / 1024.0, size);
+    std::printf(
+        "export of %zu lines: peak resident memory %.1f MiB (%.1f MiB before the "
+        "catalogue, %.1f MiB with it), document %.2f MB\n",
+        lines, peak, start / 1024.0, withList / 1024.0, size);
     const bool ok = peak * 1.048576 <= kMostMegabytes;
     std::printf("goal: peak at most %.0f MB: %s\n", kMostMegabytes, ok ? "met" : "MISSED");
     return ok ? 0 : 3;
