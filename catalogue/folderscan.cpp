@@ -204,7 +204,11 @@ void FolderScan::requestListingsAhead(Level& level) {
 
 void FolderScan::advance() {
     blockedOn_.reset();
-    while (!draining_ && !stack_.empty() && filesAhead_ < readAhead_.inFlight) {
+    // Album lines cost little to hold, but a tree of empty folders must not
+    // let the walk run ahead without end either.
+    const std::size_t mostSteps = std::size_t{4} * readAhead_.inFlight;
+    while (!draining_ && !stack_.empty() && filesAhead_ < readAhead_.inFlight &&
+           steps_.size() < mostSteps) {
         Level& level = stack_.back();
         requestListingsAhead(level);
         if (level.next == level.listing.entries.size()) {

@@ -203,6 +203,41 @@ TEST(ReadAheadWalk, AWalkWaitingForASlowReadPumpsAndStops) {
     EXPECT_EQ(list.lines(), (std::vector<std::string>{"\tArtist 0", "\tLocked", "\tAlbum 0"}));
 }
 
+// Folders without files: the walk ahead holds no more of them than its window.
+TEST(ReadAheadWalk, AChainOfEmptyFoldersIsReadAheadInBoundedSteps) {
+    MemoryLister lister;
+    std::string path = "/deep";
+    for (std::uint64_t i = 0; i < 3000; ++i) {
+        lister.folders[path] = {{1, i + 1}, {{"d", true}}};
+        path += "/d";
+    }
+    long mostListed = 0;
+    std::atomic<int> listings{0};
+    struct CountingLister : DirectoryLister {
+        MemoryLister& inner;
+        std::atomic<int>& count;
+        CountingLister(MemoryLister& l, std::atomic<int>& c) : inner(l), count(c) {}
+        bool list(const std::string& p, Listing& out) override {
+            ++count;
+            return inner.list(p, out);
+        }
+    } counting(lister, listings);
+    CatalogueList list;
+    SlowNaming naming{list};
+    FolderScan scan(
+        counting, list, [&](const std::string& p) { naming.prepare(p)(); },
+        [&] {
+            // Folders listed beyond the lines taken (the chosen folder has
+            // none): what the walk holds ahead.
+            mostListed = std::max(mostListed, listings - 1 - static_cast<long>(list.count()));
+        });
+    scan.setReadAhead({4, 0us}, [&](const std::string& p) { return naming.prepare(p); });
+    ASSERT_TRUE(scan.scan("/deep"));
+    ASSERT_EQ(list.count(), 3000u);
+    EXPECT_EQ(list.lines(), walk(lister, "/deep", {1, 0us}).lines);
+    EXPECT_LE(mostListed, 4 * 4 + 8);
+}
+
 TEST(ReadAheadWalk, AFailureOnAPoolThreadReachesTheWalkAtTheFilesTurn) {
     MemoryLister lister;
     lister.folders["/cd"] = {{1, 1}, {{"a.mp3", false}, {"b.mp3", false}, {"c.mp3", false}}};

@@ -63,8 +63,8 @@ protected:
 
     std::string scan(const std::string& folder, const std::string& reads) {
         std::ostringstream out, err;
-        EXPECT_EQ(cli::scanCommand({"--source", "v1", "--reads-in-flight", reads, folder}, out, err),
-                  0)
+        EXPECT_EQ(
+            cli::scanCommand({"--source", "v1", "--reads-in-flight", reads, folder}, out, err), 0)
             << err.str();
         return out.str();
     }
