@@ -70,9 +70,10 @@ struct SlowNaming {
     std::chrono::microseconds wait{0};
     std::atomic<int> reads{0};
 
-    std::function<void()> prepare(const std::string& path) {
+    std::function<void()> prepare(const std::string& path) { return prepare(path, wait); }
+    std::function<void()> prepare(const std::string& path, std::chrono::microseconds waitHere) {
         ++reads;
-        if (wait.count() > 0) std::this_thread::sleep_for(wait);
+        if (waitHere.count() > 0) std::this_thread::sleep_for(waitHere);
         return [this, path] {
             if (isMp3Name(path)) list.append(trackLine(std::string(lastPathComponent(path)), path));
         };
@@ -137,8 +138,7 @@ TEST(ReadAheadWalk, SwitchingBetweenSlowAndQuickFoldersKeepsTheOrder) {
     CatalogueList list;
     SlowNaming naming{list};
     auto prepare = [&](const std::string& p) {
-        naming.wait = p.find("/Album 0/") != std::string::npos ? 1000us : 0us;
-        return naming.prepare(p);
+        return naming.prepare(p, p.find("/Album 0/") != std::string::npos ? 1000us : 0us);
     };
     FolderScan scan(lister, list, [&](const std::string& p) { prepare(p)(); });
     scan.setReadAhead({8, 250us}, prepare);
