@@ -26,6 +26,9 @@ constexpr std::chrono::milliseconds kWaitSlice{10};
 constexpr std::int64_t kAverageWeight = 32;
 // Reading ahead stops once the reads take less than this part of slowRead.
 constexpr std::int64_t kFastFraction = 8;
+// In order, one file in this many is timed (and every folder): the clock is
+// not free, and a fast disk would pay for it on every file.
+constexpr unsigned kTimedEvery = 8;
 
 }  // namespace
 
@@ -57,8 +60,9 @@ struct FolderScan::Level {
     std::size_t pathLength = 0;  // length of the folder's path within the shared path text
     // Entries before this one were looked at for folders to list ahead.
     std::size_t lookedAt = 0;
-    // Listings of this folder's sub-folders requested ahead, in entry order.
-    std::deque<std::shared_ptr<ListingJob>> listed;
+    // Listings of this folder's sub-folders requested ahead, in entry order
+    // (a vector: a deque would cost an allocation for every folder walked).
+    std::vector<std::shared_ptr<ListingJob>> listed;
 };
 
 FolderScan::FolderScan(DirectoryLister& lister, CatalogueList& list, FileHandler onFile, Pump pump)
@@ -132,15 +136,19 @@ void FolderScan::walkInOrder() {
     path_.resize(level.pathLength);
     path_ += '/';
     path_ += name;
-    const auto start = std::chrono::steady_clock::now();
-    if (level.listing.entries[index].isDirectory) {
+    const bool folder = level.listing.entries[index].isDirectory;
+    const bool timed = folder || ++untimed_ == kTimedEvery;
+    if (timed) untimed_ = 0;
+    const auto start =
+        timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+    if (folder) {
         list_.append(albumLine(name));
         Listing child;
         bool listed = false;
         if (!level.listed.empty() && level.listed.front()->index == index) {
             // Requested while the walk read ahead.
             const std::shared_ptr<ListingJob> job = std::move(level.listed.front());
-            level.listed.pop_front();
+            level.listed.erase(level.listed.begin());
             if (!waitFor(*job)) return;
             if (job->failure) std::rethrow_exception(job->failure);
             listed = job->listed;
@@ -152,7 +160,7 @@ void FolderScan::walkInOrder() {
     } else if (onFile_) {
         onFile_(path_);
     }
-    noteReadTime(std::chrono::steady_clock::now() - start);
+    if (timed) noteReadTime(std::chrono::steady_clock::now() - start);
     if (pump_) pump_();
 }
 
@@ -226,13 +234,14 @@ void FolderScan::advance() {
         path += entry.name;
         if (entry.isDirectory) {
             if (level.listed.empty() || level.listed.front()->index != index)
-                level.listed.push_front(requestListing(std::move(path), index, true));
+                level.listed.insert(level.listed.begin(),
+                                    requestListing(std::move(path), index, true));
             const std::shared_ptr<ListingJob> job = level.listed.front();
             if (!pool_->done(*job)) {
                 blockedOn_ = job;
                 return;
             }
-            level.listed.pop_front();
+            level.listed.erase(level.listed.begin());
             ++level.next;
             noteReadTime(job->took);
             if (job->failure) std::rethrow_exception(job->failure);

@@ -119,6 +119,7 @@ private:
     std::shared_ptr<ListingJob> blockedOn_;
     // The average time of a read, in nanoseconds, weighting the recent ones most.
     std::int64_t averageRead_ = 0;
+    unsigned untimed_ = 0;  // files handled in order since the last one timed
     bool ahead_ = false;
     bool draining_ = false;
     bool readAheadUsed_ = false;
