@@ -190,7 +190,8 @@ void MainWindow::loadSettings() {
     std::string refusal;
     const IniFile file =
         IniFile::load(QFile::encodeName(options_.settingsPath).toStdString(), &refusal);
-    SettingsBinding({this, scanPage_, exportPage_, [this] { model_->clear(); }, &writerSetting_},
+    SettingsBinding({this, scanPage_, exportPage_, [this] { model_->clear(); }, &writerSetting_,
+                     &readsInFlight_},
                     {windowTitle().toStdString(), musicFolder()})
         .load(file);
     placeOnScreen();
@@ -209,7 +210,8 @@ void MainWindow::saveSettings() {
         options_.services.message(displayText(refusal));
         return;
     }
-    SettingsBinding({this, scanPage_, exportPage_, [this] { model_->clear(); }, &writerSetting_},
+    SettingsBinding({this, scanPage_, exportPage_, [this] { model_->clear(); }, &writerSetting_,
+                     &readsInFlight_},
                     {windowTitle().toStdString(), musicFolder()})
         .save(file);
     std::string error;
@@ -371,6 +373,18 @@ void MainWindow::scan(const std::string& path) {
             QCoreApplication::processEvents();
             sincePump.restart();
         });
+    // On slow storage the tags of the next files are read ahead, under the
+    // options the scan starts with; a file whose options changed meanwhile
+    // is named anew at its turn.
+    const NamingOptions startOptions = scanPage_->namingOptions();
+    walk.setReadAhead({static_cast<unsigned>(readsInFlight_)},
+                      [this, startOptions](const std::string& file) {
+                          std::function<void()> rest = naming_.prepareTrackLine(file, startOptions);
+                          return [this, rest = std::move(rest)] {
+                              naming_.options = scanPage_->namingOptions();
+                              rest();
+                          };
+                      });
     // The old lines stay until the folder is known to open: a typing error
     // or an unplugged disk costs the user nothing.
     if (!walk.open(path)) {

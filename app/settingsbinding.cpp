@@ -159,6 +159,9 @@ void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
         case SettingKey::UndoLimit:
             scan.setUndoLimit(table_.readInteger(file, key));
             return;
+        case SettingKey::ReadsInFlight:
+            *t_.readsInFlight = table_.readInteger(file, key);
+            return;
         default:
             return;
     }
@@ -238,6 +241,9 @@ void SettingsBinding::saveKey(IniFile& file, SettingKey key) const {
             return;
         case SettingKey::UndoLimit:
             table_.writeInteger(file, key, scan.undoLimit());
+            return;
+        case SettingKey::ReadsInFlight:
+            table_.writeInteger(file, key, *t_.readsInFlight);
             return;
         default:
             return;

@@ -168,7 +168,20 @@ TrackNaming::TrackNaming(CatalogueList& list, TagReader reader)
     : list_(list), reader_(std::move(reader)) {}
 
 void TrackNaming::writeTrackLine(const std::string& path) {
-    std::optional<std::string> name = trackName(path, options, reader_);
+    write(path, trackName(path, options, reader_));
+}
+
+std::function<void()> TrackNaming::prepareTrackLine(const std::string& path,
+                                                    const NamingOptions& options) {
+    return [this, path, options, name = trackName(path, options, reader_)] {
+        if (options == this->options)
+            write(path, name);
+        else
+            writeTrackLine(path);
+    };
+}
+
+void TrackNaming::write(const std::string& path, const std::optional<std::string>& name) {
     if (!name) return;
     std::string line = trackLine(*name, path);
     if (rereadTarget < 0)

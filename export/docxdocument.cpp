@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "catalogue/textutil.h"
+#include "export/runstyles.h"
 #include "export/wordautomation.h"
 #include "platform/messagelanguage.h"
 
@@ -79,7 +80,15 @@ void moveSiblingsFrom(pugi::xml_node first, pugi::xml_node into) {
 
 }  // namespace
 
+// Paragraphs written out are kept in pieces of about this size, so that the
+// text of a long catalogue needs no single block of memory as large as itself.
+constexpr std::size_t kPieceSize = 1u << 20;
+
 DocxDocument::DocxDocument(std::string_view xml) : w_(load(doc_, xml)), format_(w_) {
+    // The mark of written-out paragraphs is a name the template does not hold
+    // anywhere, in a comment say, where it would be taken for a mark.
+    markName_ = "sorvanto-typed";
+    while (xml.find(markName_) != std::string_view::npos) markName_ += 'x';
     const pugi::xml_node root = doc_.document_element();
     body_ = w_.is(root, "document") ? root.child(w_.body.c_str()) : pugi::xml_node{};
     if (!body_)
@@ -125,6 +134,7 @@ void DocxDocument::giveNewIds(pugi::xml_node copy) {
 
 void DocxDocument::placeAtParagraphStart(pugi::xml_node paragraph) {
     paragraph_ = paragraph;
+    paragraphMade_ = false;
     pugi::xml_node first = paragraph.first_child();
     if (w_.is(first, "pPr")) first = first.next_sibling();
     cursor_ = {paragraph, first};
@@ -162,6 +172,7 @@ void DocxDocument::placeAtBookmark(pugi::xml_node bookmark) {
         paragraph = paragraph.parent();
     if (w_.is(paragraph, "p")) {
         paragraph_ = paragraph;
+        paragraphMade_ = false;
         cursor_ = {bookmark.parent(), bookmark.next_sibling()};
         return;
     }
@@ -239,8 +250,15 @@ void DocxDocument::append(std::string_view text) {
     }
     flush();
     pendingRun_ = insertAtCursor(w_.r);
-    if (format_.properties().first_child())
-        giveNewIds(pendingRun_.append_copy(format_.properties()));
+    if (format_.properties().first_child()) {
+        if (styles_) {
+            const pugi::xml_node props = pendingRun_.append_child(w_.rPr.c_str());
+            styles_->styleRun(format_.properties(), paragraphStyle(), insideTable(), props);
+            giveNewIds(props);
+        } else {
+            giveNewIds(pendingRun_.append_copy(format_.properties()));
+        }
+    }
     pendingVersion_ = format_.version();
     pendingText_.assign(text);
 }
@@ -275,7 +293,46 @@ void DocxDocument::newParagraph() {
             props.remove_child(section);
     }
     moveSiblingsFrom(from, next);
+    const pugi::xml_node left = paragraph_;
+    const bool leftWasMade = paragraphMade_;
     placeAtParagraphStart(next);
+    paragraphMade_ = true;
+    if (leftWasMade) writeOut(left);
+}
+
+std::string DocxDocument::paragraphStyle() const {
+    return paragraph_.child(w_.pPr.c_str())
+        .child(w_.q("pStyle").c_str())
+        .attribute(w_.val.c_str())
+        .value();
+}
+
+bool DocxDocument::insideTable() const {
+    for (pugi::xml_node n = paragraph_.parent(); n; n = n.parent())
+        if (w_.is(n, "tbl")) return true;
+    return false;
+}
+
+void DocxDocument::writeOut(pugi::xml_node paragraph) {
+    // A paragraph holding the start of a bookmark stays a node: the typing
+    // may come back to it.
+    for (pugi::xml_node n = paragraph; n; n = nextInOrder(n, paragraph))
+        if (n.type() == pugi::node_element && w_.bookmarkStart == n.name()) return;
+    pugi::xml_node mark = paragraph.previous_sibling();
+    if (mark.type() != pugi::node_pi || markName_ != mark.name()) {
+        mark = paragraph.parent().insert_child_before(pugi::node_pi, paragraph);
+        mark.set_name(markName_.c_str());
+        mark.set_value(std::to_string(writtenOut_.size()).c_str());
+        writtenOut_.emplace_back();
+    }
+    std::vector<std::string>& pieces = writtenOut_[std::stoul(mark.value())];
+    if (pieces.empty() || pieces.back().size() >= kPieceSize) {
+        if (!pieces.empty()) pieces.back().shrink_to_fit();
+        pieces.emplace_back();
+    }
+    StringWriter writer(pieces.back());
+    paragraph.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    paragraph.parent().remove_child(paragraph);
 }
 
 pugi::xml_node DocxDocument::splitInlineContainers() {
@@ -319,9 +376,27 @@ void DocxDocument::setAlignment(int alignment) {
 
 std::string DocxDocument::xml() {
     flush();
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
-    StringWriter writer(out);
+    std::string tree;
+    StringWriter writer(tree);
     doc_.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    std::size_t size = tree.size();
+    for (const std::vector<std::string>& pieces : writtenOut_)
+        for (const std::string& piece : pieces) size += piece.size();
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+    out.reserve(out.size() + size);
+    // The marks of written-out paragraphs give way to their text.
+    const std::string mark = "<?" + markName_ + " ";
+    std::size_t from = 0;
+    for (std::size_t at = tree.find(mark); at != std::string::npos; at = tree.find(mark, from)) {
+        out.append(tree, from, at - from);
+        const std::size_t number = at + mark.size();
+        const std::size_t end = tree.find("?>", number);
+        for (const std::string& piece :
+             writtenOut_.at(std::stoul(tree.substr(number, end - number))))
+            out += piece;
+        from = end + 2;
+    }
+    out.append(tree, from, std::string::npos);
     return out;
 }
 

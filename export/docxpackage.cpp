@@ -135,6 +135,43 @@ std::string packagePartName(const std::string& rels, std::string_view typeEnd) {
     return {};
 }
 
+// The part a part's relationships name for a relationship type ending in
+// typeEnd, as an entry name; empty when they name none. A target is relative
+// to the folder of the part.
+std::string relatedPartName(zip_t* archive, const std::string& partName, std::string_view typeEnd) {
+    const std::size_t slash = partName.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : partName.substr(0, slash + 1);
+    const std::string relsName = folder + "_rels/" + partName.substr(folder.size()) + ".rels";
+    std::string rels;
+    try {
+        rels = readOptional(archive, relsName.c_str());
+    } catch (const AutomationError&) {
+        return {};
+    }
+    pugi::xml_document doc;
+    if (rels.empty() || !doc.load_buffer(rels.data(), rels.size())) return {};
+    for (pugi::xml_node rel : doc.document_element().children()) {
+        const std::string_view type = rel.attribute("Type").value();
+        if (localName(rel) != "Relationship" || !type.ends_with(typeEnd)) continue;
+        if (std::string_view(rel.attribute("TargetMode").value()) == "External") continue;
+        std::string_view target = rel.attribute("Target").value();
+        if (target.starts_with("/")) {
+            target.remove_prefix(1);
+            return std::string(target);
+        }
+        while (target.starts_with("./")) target.remove_prefix(2);
+        std::string name = folder;
+        while (target.starts_with("../") && !name.empty()) {
+            name.pop_back();
+            const std::size_t up = name.rfind('/');
+            name = up == std::string::npos ? "" : name.substr(0, up + 1);
+            target.remove_prefix(3);
+        }
+        return target.empty() ? std::string() : name + std::string(target);
+    }
+    return {};
+}
+
 // The main part named by the package relationships; word/document.xml when they name none.
 std::string mainPartName(const std::string& rels) {
     const std::string name = packagePartName(rels, "/officeDocument");
@@ -298,9 +335,17 @@ DocxPackage::DocxPackage(const std::string& path)
     mainXml_ = readEntry(archive.get(), index,
                          localText("Основная часть документа ", "the main part of ") + quote(path));
     contentTypes_ = asDocumentTypes(readOptional(archive.get(), kContentTypesName), mainName_);
+    // A style sheet that cannot be read leaves the runs formatted one by one.
+    stylesName_ = relatedPartName(archive.get(), mainName_, "/styles");
+    try {
+        if (!stylesName_.empty()) stylesXml_ = readOptional(archive.get(), stylesName_.c_str());
+    } catch (const AutomationError&) {
+    }
+    if (stylesXml_.empty()) stylesName_.clear();
 }
 
-void DocxPackage::save(const std::string& path, std::string_view mainXml) const {
+void DocxPackage::save(const std::string& path, std::string_view mainXml,
+                       std::string_view stylesXml) const {
     const std::string failed =
         localText("Не удалось сохранить ", "cannot save ") + quote(path) + ": ";
     zip_source_t* source = nullptr;
@@ -321,6 +366,7 @@ void DocxPackage::save(const std::string& path, std::string_view mainXml) const 
         }
     };
     replace(mainName_, mainXml);
+    if (!stylesXml.empty() && !stylesName_.empty()) replace(stylesName_, stylesXml);
     if (!contentTypes_.empty()) replace(kContentTypesName, contentTypes_);
     // A new document, not the template: its own date, its own maker.
     const std::string core = documentCoreProperties(templateCore_, w3cdtfNow());

@@ -4,6 +4,7 @@
 
 #include "export/docxdocument.h"
 #include "export/docxpackage.h"
+#include "export/runstyles.h"
 #include "platform/messagelanguage.h"
 
 namespace sorvanto {
@@ -45,6 +46,15 @@ void DocxWriter::documentsAdd(const std::string& templatePath) {
     checkRunning();
     auto package = std::make_unique<DocxPackage>(templatePath);
     auto document = std::make_unique<DocxDocument>(package->mainPartXml());
+    // Equal formatting goes into the style sheet once, where there is one.
+    auto styles =
+        std::make_unique<RunStyles>(package->stylesPartXml(), wordml::Names::of(document->tree()));
+    if (styles->usable())
+        document->useRunStyles(styles.get());
+    else
+        styles.reset();
+    document_.reset();
+    styles_ = std::move(styles);
     package_ = std::move(package);
     document_ = std::move(document);
 }
@@ -95,18 +105,23 @@ void DocxWriter::setFontSize(int points) {
     doc.format().setHalfPoints(points * 2);
 }
 
+void DocxWriter::nameFormat(std::string_view name) {
+    if (styles_) styles_->setName(name);
+}
+
 void DocxWriter::setParagraphAlignment(int alignment) {
     document().setAlignment(alignment);
 }
 
 void DocxWriter::saveAs(const std::string& path) {
     DocxDocument& doc = document();
-    package_->save(path, doc.xml());
+    package_->save(path, doc.xml(), styles_ ? styles_->xml() : std::string());
 }
 
 void DocxWriter::documentsClose() {
     checkRunning();
     document_.reset();
+    styles_.reset();
     package_.reset();
 }
 

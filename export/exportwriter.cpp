@@ -9,6 +9,16 @@
 
 namespace sorvanto {
 
+namespace {
+
+// The names of the character styles the DOCX writer gathers each level's
+// formatting into, by ExportLevel; the number before a track has its own.
+constexpr std::string_view kLevelFormatNames[] = {"Catalogue Folder", "Catalogue Album",
+                                                  "Catalogue Track"};
+constexpr std::string_view kNumberFormatName = "Catalogue Track Number";
+
+}  // namespace
+
 std::string exportLineText(std::string_view line) {
     const std::size_t mark = isAlbumLine(line) ? std::string_view::npos : markPosition(line);
     if (mark == std::string_view::npos) return trimmed(line);
@@ -81,14 +91,15 @@ bool ExportWriter::writePosition(std::size_t i) {
         }
         if (now.numbering == NumberingMode::PerAlbum) trackNumber = 1;
         if (text.empty()) return true;
-        const ExportFont& font = now.fonts[trackAt(i + 1) ? kLevelAlbum : kLevelFolder];
-        writeLine(text, font, true, font.style, now.numbering);
+        const ExportLevel level = trackAt(i + 1) ? kLevelAlbum : kLevelFolder;
+        const ExportFont& font = now.fonts[level];
+        writeLine(text, font, true, font.style, now.numbering, kLevelFormatNames[level]);
         word_.typeText("\r\n");
         return true;
     }
     if (text.empty()) return true;
     const ExportFont& font = now.fonts[kLevelTrack];
-    writeLine(text, font, false, font.style, now.numbering);
+    writeLine(text, font, false, font.style, now.numbering, kLevelFormatNames[kLevelTrack]);
     tracksOpen_ = true;
     if (!trackAt(i + 1)) {
         ++trackNumber;
@@ -105,11 +116,13 @@ bool ExportWriter::writePosition(std::size_t i) {
 }
 
 void ExportWriter::writeLine(std::string_view text, const ExportFont& font, bool album, int style) {
-    writeLine(text, font, album, style, options().numbering);
+    writeLine(text, font, album, style, options().numbering,
+              kLevelFormatNames[album ? kLevelAlbum : kLevelTrack]);
 }
 
 void ExportWriter::writeLine(std::string_view text, const ExportFont& font, bool album, int style,
-                             NumberingMode numbering) {
+                             NumberingMode numbering, std::string_view formatName) {
+    word_.nameFormat(formatName);
     word_.setFontName(font.name);
     setBold(false);
     setItalic(false);
@@ -126,9 +139,11 @@ void ExportWriter::writeLine(std::string_view text, const ExportFont& font, bool
     word_.setParagraphAlignment(album ? kAlignCentre : kAlignJustify);
     if (!album && numbering != NumberingMode::None) {
         // The number stands out by the opposite boldness of the level font.
+        word_.nameFormat(kNumberFormatName);
         word_.setFontBold(!word_.fontBold());
         word_.typeText(std::to_string(trackNumber) + ". ");
         word_.setFontBold(!word_.fontBold());
+        word_.nameFormat(formatName);
     }
     word_.typeText(text);
 }

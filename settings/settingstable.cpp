@@ -58,6 +58,10 @@ constexpr int kBlack = 0;
 constexpr int kBoldUnderline = 5;
 constexpr int kBoldItalic = 3;
 constexpr int kPlain = 0;
+// Measured over a network share's latency (bench/slowstorage): more reads at
+// once gain little past this, and a share serves other users too.
+constexpr int kReadsInFlight = 32;
+constexpr int kMostReadsInFlight = 64;
 
 constexpr std::array kTable{
     integer(WindowLeft, "SCR", "left", 100),
@@ -100,6 +104,8 @@ constexpr std::array kTable{
     text(Order, "order", "natural"),
     // The steps of the list's history; the history also stays below 256 MiB.
     integer(UndoLimit, "sys", "undo", 100, between(0, 10000)),
+    // Files and folders a scan reads at once where the storage answers slowly.
+    integer(ReadsInFlight, "sys", "readsInFlight", kReadsInFlight, between(1, kMostReadsInFlight)),
 };
 
 constexpr bool inKeyOrder() {
@@ -107,7 +113,7 @@ constexpr bool inKeyOrder() {
         if (kTable[i].key != static_cast<SettingKey>(i)) return false;
     return true;
 }
-static_assert(kTable.size() == static_cast<std::size_t>(UndoLimit) + 1, "a key has no row");
+static_assert(kTable.size() == static_cast<std::size_t>(ReadsInFlight) + 1, "a key has no row");
 static_assert(inKeyOrder(), "the rows must follow SettingKey, which settingSpec indexes by");
 
 const char* typeName(SettingType type) {

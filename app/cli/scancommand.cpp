@@ -37,7 +37,10 @@ const char* const kNamingOptionsHelp =
     "  --order natural|plain\n"
     "                       the order of each folder's entries: numbers by their\n"
     "                       value, \"2 - x\" before \"10 - x\" (natural, the default),\n"
-    "                       or character by character (plain)\n";
+    "                       or character by character (plain)\n"
+    "  --reads-in-flight N  read up to N files and folders at once (1 to 64) where\n"
+    "                       the storage answers slowly, as a network share does;\n"
+    "                       1 reads one after another (default: 32)\n";
 
 namespace {
 
@@ -122,7 +125,31 @@ std::string newlineEnded(const std::string& crLfText) {
     return text;
 }
 
+// Takes --reads-in-flight and its value; false for any other argument.
+bool takeReadAheadOption(const std::vector<std::string>& args, std::size_t& i, ScanArguments& scan,
+                         std::string& error) {
+    if (args[i] != "--reads-in-flight") return false;
+    if (i + 1 >= args.size()) {
+        error = args[i] + " needs a value";
+        return true;
+    }
+    const std::string& value = args[++i];
+    const SettingSpec& spec = settingSpec(SettingKey::ReadsInFlight);
+    int n = 0;
+    if (!parseInt(value, n) || n < spec.limits->lowest || n > spec.limits->highest) {
+        error = "--reads-in-flight takes a number from " + std::to_string(spec.limits->lowest) +
+                " to " + std::to_string(spec.limits->highest) + ", not \"" + value + "\"";
+        return true;
+    }
+    scan.readsInFlight = static_cast<unsigned>(n);
+    return true;
+}
+
 }  // namespace
+
+unsigned defaultReadsInFlight() {
+    return static_cast<unsigned>(settingSpec(SettingKey::ReadsInFlight).integerDefault);
+}
 
 bool takeNamingOption(const std::vector<std::string>& args, std::size_t& i, NamingOptions& naming,
                       std::string& error) {
@@ -205,7 +232,8 @@ int readCommandLine(const std::vector<std::string>& args, const std::string& com
                 err << prefix << error << '\n';
                 return kExitUsage;
             }
-            if (takeOrderOption(args, i, scan.order, error) || takeOwn(args, i, error)) {
+            if (takeOrderOption(args, i, scan.order, error) ||
+                takeReadAheadOption(args, i, scan, error) || takeOwn(args, i, error)) {
                 if (error.empty()) continue;
                 err << prefix << error << '\n';
                 return kExitUsage;
@@ -266,6 +294,9 @@ bool scanFolder(const ScanArguments& scan, CatalogueList& list, std::ostream& er
     TrackNaming naming(list);
     naming.options = scan.naming;
     FolderScan walk(lister, list, [&](const std::string& path) { naming.writeTrackLine(path); });
+    walk.setReadAhead({scan.readsInFlight}, [&](const std::string& path) {
+        return naming.prepareTrackLine(path, scan.naming);
+    });
     if (walk.scan(scan.folder)) return true;
     err << "sorvanto-cli: " << openFailureMessage(scan.folder, walk.openError()) << '\n';
     return false;

@@ -2,18 +2,49 @@
 // Times the scan of a tree through the main window (ID3v2 names, as
 // "sorvanto-cli scan --source v2" makes them): windowscan TREE [REPEAT].
 // Prints one line per run: the wall-clock seconds, the CPU seconds (user and
-// system) and the number of catalogue lines.
+// system) and the number of catalogue lines. With --use after the tree it
+// then prints what a user meets with the list so large: the resident memory,
+// the longest the window went without handling events during the scan, and
+// the time of scrolling, selecting and moving through the list.
 #include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListView>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "app/mainwindow.h"
 #include "app/scanpage.h"
 #include "view/cataloguemodel.h"
 
 namespace {
+
+// A value of /proc/self/status in kB ("VmRSS", "VmHWM").
+long statusKilobytes(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
+    return -1;
+}
+
+// Milliseconds from an input to the list painted after it.
+double millisecondsOf(QListView* list, const std::function<void()>& input) {
+    QElapsedTimer timer;
+    timer.start();
+    input();
+    QCoreApplication::processEvents();
+    list->viewport()->repaint();
+    return timer.nsecsElapsed() / 1e6;
+}
 
 double cpuSeconds() {
     rusage usage{};
@@ -30,7 +61,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    const int repeat = argc > 2 ? std::atoi(argv[2]) : 1;
+    const bool use = argc > 2 && std::strcmp(argv[2], "--use") == 0;
+    const int repeat = argc > 2 && !use ? std::atoi(argv[2]) : 1;
     sorvanto::StartupOptions options;
     options.settingsPath = QStringLiteral("/nonexistent/windowscan.ini");
     options.services.message = [](const QString& text) {
@@ -41,15 +73,60 @@ int main(int argc, char** argv) {
     auto* scanPage = form.findChild<sorvanto::ScanPage*>();
     scanPage->setNameSource(sorvanto::NameSource::Id3v2);
     scanPage->setScanPath(argv[1]);
+    const long startKib = statusKilobytes("VmRSS");
+    // The turns of the event loop during a scan: the longest time between two.
+    QElapsedTimer sinceTurn;
+    qint64 longestGap = 0;
+    QTimer turns;
+    turns.setInterval(1);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTurn.restart());
+    });
     for (int i = 0; i < repeat; ++i) {
         QElapsedTimer timer;
         timer.start();
         const double cpuBefore = cpuSeconds();
+        sinceTurn.start();
+        if (use) turns.start();
         form.rescan();
+        turns.stop();
         const double seconds = timer.nsecsElapsed() / 1e9;
         std::printf("%.4f %.4f %zu\n", seconds, cpuSeconds() - cpuBefore,
                     form.catalogue()->list().count());
         std::fflush(stdout);
     }
+    if (!use) return 0;
+    const std::size_t lines = form.catalogue()->list().count();
+    const long scannedKib = statusKilobytes("VmRSS");
+    std::printf("lines %zu\nresident MiB %.1f (at start %.1f, peak %.1f); %.0f bytes a line\n",
+                lines, scannedKib / 1024.0, startKib / 1024.0, statusKilobytes("VmHWM") / 1024.0,
+                lines ? (scannedKib - startKib) * 1024.0 / lines : 0.0);
+    std::printf("longest wait for events during the scan: %lld ms\n",
+                static_cast<long long>(longestGap));
+    auto* list = form.findChild<QListView*>();
+    list->setFocus();
+    const int middle = static_cast<int>(lines / 2);
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [=] { QTest::keyClick(list, k, m); };
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"scroll to the end (Ctrl+End)", key(Qt::Key_End, Qt::ControlModifier)},
+        {"scroll to the middle (scroll bar)",
+         [&] { list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2); }},
+        {"page down", key(Qt::Key_PageDown)},
+        {"click a line",
+         [&] {
+             const QRect r = list->visualRect(list->indexAt(QPoint(5, 40)));
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+         }},
+        {"select to the end (Shift+Ctrl+End)",
+         key(Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier)},
+        {"select all (Ctrl+A)", key(Qt::Key_A, Qt::ControlModifier)},
+        {"jump to the middle line",
+         [&] { list->setCurrentIndex(form.catalogue()->index(middle)); }},
+        {"scroll to the start (Ctrl+Home)", key(Qt::Key_Home, Qt::ControlModifier)},
+    };
+    for (const auto& [what, input] : steps)
+        std::printf("%-40s %8.1f ms\n", what, millisecondsOf(list, input));
     return 0;
 }

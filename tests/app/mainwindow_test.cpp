@@ -32,6 +32,8 @@
 #include "app/greeting.h"
 #include "app/statusstrip.h"
 #include "catalogue/catalogueline.h"
+#include "catalogue/folderscan.h"
+#include "catalogue/tracknaming.h"
 #include "help/helpwindow.h"
 #include "view/cataloguedelegate.h"
 #include "view/cataloguemodel.h"
@@ -84,6 +86,8 @@ private Q_SLOTS:
     void aSettingsFileThatIsNoPlainFileIsRefused_data();
     void aSettingsFileThatIsNoPlainFileIsRefused();
     void hintsFollowTheMouseButNotDuringAScan();
+    void aScanReadingAheadListsWhatAScanInOrderDoes();
+    void closingDuringAScanReadingAheadStopsItsReads();
     void closingDuringAScanEndsTheScanThenCloses();
 };
 
@@ -824,6 +828,76 @@ void MainWindowTest::closingDuringAScanEndsTheScanThenCloses() {
     QVERIFY(listLines(w).empty());  // the walk did not go on behind a closing window
     QTRY_VERIFY(!w.isVisible());
     QVERIFY(f.settingsText().find("[SCR]") != std::string::npos);
+}
+
+// Albums of tracks with ID3v1 tags and covers beside them, under cd/.
+std::string taggedCollection(const test::TempDir& dir, int albums, int tracks) {
+    for (int a = 0; a < albums; ++a) {
+        for (int t = 0; t < tracks; ++t) {
+            const std::string title = "Song " + std::to_string(t);
+            const std::string artist = "Band " + std::to_string(a);
+            std::string block = "TAG" + title + std::string(30 - title.size(), '\0') + artist +
+                                std::string(30 - artist.size(), '\0');
+            block.resize(128, '\0');
+            dir.write("cd/Album " + std::to_string(a) + "/" + std::to_string(t) + ".mp3",
+                      std::string(500, 'U') + block);
+        }
+        dir.write("cd/Album " + std::to_string(a) + "/cover.jpg", "x");
+    }
+    return dir.path() + "/cd";
+}
+
+// The same catalogue through the engine, reading in order.
+std::vector<std::string> scannedInOrder(const std::string& root, NameSource source) {
+    CatalogueList list;
+    TrackNaming naming(list);
+    naming.options.source = source;
+    PosixDirectoryLister lister;
+    FolderScan walk(lister, list, [&](const std::string& p) { naming.writeTrackLine(p); });
+    walk.scan(root);
+    return list.lines();
+}
+
+void MainWindowTest::aScanReadingAheadListsWhatAScanInOrderDoes() {
+    test::WindowFixture f;
+    f.slowRead = std::chrono::microseconds(0);
+    const std::string root = taggedCollection(f.dir(), 6, 40);
+    f.writeSettings("[sys]\npath=" + root + "\nScan=1\nreadsInFlight=8\n");
+    MainWindow& w = f.open();
+    QCOMPARE(w.readsInFlight(), 8);
+    w.show();
+    w.rescan();
+    const std::vector<std::string> expected = scannedInOrder(root, NameSource::Id3v1);
+    QCOMPARE(expected.size(), std::size_t{6 * 41});
+    QCOMPARE(expected[1], "Band 0 - Song 0" + std::string(trackMark) + root + "/Album 0/0.mp3");
+    QCOMPARE(listLines(w), expected);
+    QCOMPARE(w.catalogue()->rowCount(), 6 * 41);
+    QCOMPARE(hint(w), QStringLiteral("Готово."));
+}
+
+void MainWindowTest::closingDuringAScanReadingAheadStopsItsReads() {
+    test::WindowFixture f;
+    f.slowRead = std::chrono::microseconds(0);
+    const std::string root = taggedCollection(f.dir(), 20, 100);
+    f.writeSettings("[sys]\npath=" + root + "\nScan=1\nreadsInFlight=8\n");
+    MainWindow& w = f.open();
+    w.show();
+    // The close arrives once the scan has shown its first lines.
+    bool closedMidScan = false;
+    QObject::connect(w.catalogue(), &QAbstractItemModel::rowsInserted, &w, [&] {
+        if (closedMidScan) return;
+        closedMidScan = w.scanRunning();
+        w.close();
+    });
+    w.rescan();
+    QVERIFY(closedMidScan);
+    QVERIFY(!w.scanRunning());
+    const std::vector<std::string> lines = listLines(w);
+    const std::vector<std::string> whole = scannedInOrder(root, NameSource::Id3v1);
+    QVERIFY(!lines.empty());
+    QVERIFY(lines.size() < whole.size());
+    QVERIFY(std::equal(lines.begin(), lines.end(), whole.begin()));
+    QTRY_VERIFY(!w.isVisible());
 }
 
 }  // namespace sorvanto

@@ -162,6 +162,14 @@ void SettingsBindingTest::edgeCases_data() {
                                                 std::size_t(3));
                                    })
                                 << QStringList{QStringLiteral("undo=3\n")};
+    QTest::newRow("reads in flight below the least")
+        << QStringLiteral("[sys]\nreadsInFlight=0\n")
+        << WindowCheck([](const MainWindow& w) { QCOMPARE(w.readsInFlight(), 1); })
+        << QStringList{QStringLiteral("readsInFlight=1\n")};
+    QTest::newRow("reads in flight missing")
+        << QStringLiteral("[sys]\n")
+        << WindowCheck([](const MainWindow& w) { QCOMPARE(w.readsInFlight(), 32); })
+        << QStringList{QStringLiteral("readsInFlight=32\n")};
     QTest::newRow("font style and colours")
         << QStringLiteral("[sys]\nfon3=9\n[col]\ncolor4=255\n")
         << WindowCheck([](const MainWindow& w) {

@@ -54,6 +54,7 @@ MainWindow& WindowFixture::open() {
     options.templatePath = templatePath;
     // No office unless a test asks for one.
     options.backend = backend ? *backend : docxBackend();
+    options.slowRead = slowRead;
     if (!realFolderChooser)
         options.services.chooseFolder = [this](const QString&, const std::string&) {
             return chosenFolder.toStdString();

@@ -53,6 +53,8 @@ public:
     bool realDocumentOpener = false;     // the desktop's own opener instead of opened
     QString templatePath;                // empty: the shipped template
     std::optional<WordBackend> backend;  // empty: the program's own DOCX writer
+    // How slow reads must be for a scan to read ahead; empty: the program's own measure.
+    std::optional<std::chrono::microseconds> slowRead;
 
 private:
     TempDir dir_;

@@ -30,7 +30,14 @@ std::unique_ptr<test::TempDir> treeFolder() {
 
 // The tree is built once (ten thousand files and five thousand levels) and
 // scanned from file names and from tags.
-class HostileCollection : public testing::TestWithParam<NameSource> {
+// Each scan goes in order or reads ahead of itself (every read on a pool
+// thread, as on slow storage): the catalogue must not tell them apart.
+struct HostileScan {
+    NameSource source;
+    unsigned readsInFlight;
+};
+
+class HostileCollection : public testing::TestWithParam<HostileScan> {
 protected:
     static void SetUpTestSuite() {
         dir_ = treeFolder();
@@ -45,13 +52,17 @@ protected:
 
     void SetUp() override {
         tree_->resetChanging();
-        naming_.options.source = GetParam();
+        naming_.options.source = GetParam().source;
         FolderScan walk(*lister_, list_, [&](const std::string& p) { naming_.writeTrackLine(p); });
+        walk.setReadAhead(
+            {GetParam().readsInFlight, std::chrono::microseconds(0)},
+            [&](const std::string& p) { return naming_.prepareTrackLine(p, naming_.options); });
         ASSERT_TRUE(walk.scan(tree_->root));
+        ASSERT_EQ(walk.readAheadUsed(), GetParam().readsInFlight > 1);
     }
 
     const std::map<std::string, std::string>& expectedNames() const {
-        return GetParam() == NameSource::FileName ? tree_->byFileName : tree_->byTag;
+        return GetParam().source == NameSource::FileName ? tree_->byFileName : tree_->byTag;
     }
 
     static std::unique_ptr<test::TempDir> dir_;
@@ -114,12 +125,15 @@ TEST_P(HostileCollection, EveryPathNamesItsFileExactly) {
     EXPECT_EQ(unopenable, tree_->unopenable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, HostileCollection,
-                         testing::Values(NameSource::FileName, NameSource::Id3v2),
-                         [](const testing::TestParamInfo<NameSource>& info) {
-                             return info.param == NameSource::FileName ? "FromFileNames"
-                                                                       : "FromTags";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sources, HostileCollection,
+    testing::Values(HostileScan{NameSource::FileName, 1}, HostileScan{NameSource::Id3v2, 1},
+                    HostileScan{NameSource::FileName, 8}, HostileScan{NameSource::Id3v2, 8}),
+    [](const testing::TestParamInfo<HostileScan>& info) {
+        return std::string(info.param.source == NameSource::FileName ? "FromFileNames"
+                                                                     : "FromTags") +
+               (info.param.readsInFlight > 1 ? "ReadingAhead" : "");
+    });
 
 // A file cut short or grown after it was opened, while its tag is read:
 // whatever comes out was in the tag, never more.

@@ -175,7 +175,7 @@ TEST_F(CliExport, TheWindowsChoicesInItsSettingsCount) {
     ASSERT_GE(texts.size(), 7u);
     EXPECT_EQ(texts[4], "1. Song 1 - 2. Song 2");
     EXPECT_EQ(texts[6], "3. Song 3");
-    const std::vector<test::RunInfo> runs = test::runsOf(xml);
+    const std::vector<test::RunInfo> runs = test::runsOfPackage(output);
     const test::RunInfo* folder = runStarting(runs, "Rock");
     const test::RunInfo* album = runStarting(runs, "Album A");
     const test::RunInfo* track = runStarting(runs, "Song 1");
@@ -198,7 +198,7 @@ TEST_F(CliExport, OptionsSetTheirOwnOverTheSettings) {
     // Taken as it stands: a caret given on the command line is a caret.
     EXPECT_EQ(texts[4], "1. Song 1^; 2. Song 2");
     EXPECT_EQ(texts[6], "1. Song 3");
-    const std::vector<test::RunInfo> runs = test::runsOf(xml);
+    const std::vector<test::RunInfo> runs = test::runsOfPackage(output);
     const test::RunInfo* folder = runStarting(runs, "Rock");
     const test::RunInfo* track = runStarting(runs, "Song 1");
     ASSERT_TRUE(folder && track);

@@ -96,6 +96,41 @@ TEST_F(ScanCommand, FoldersWithLeadingDashesAfterTheDoubleDash) {
     }
 }
 
+TEST_F(ScanCommand, ReadsInFlightTakesANumberWithinItsLimits) {
+    dir.write("a/1.mp3", "x");
+    dir.write("b.mp3", "x");
+    ASSERT_EQ(run({dir.path()}), 0);
+    const std::string catalogue = out.str();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string error;
+    };
+    for (const Case& c :
+         {Case{{"--reads-in-flight", "1", dir.path()}, 0, ""},
+          Case{{"--reads-in-flight", "64", dir.path()}, 0, ""},
+          Case{{"--reads-in-flight", "0", dir.path()},
+               1,
+               "sorvanto-cli scan: --reads-in-flight takes a number from 1 to 64, not \"0\"\n"},
+          Case{{"--reads-in-flight", "65", dir.path()},
+               1,
+               "sorvanto-cli scan: --reads-in-flight takes a number from 1 to 64, not \"65\"\n"},
+          Case{{dir.path(), "--reads-in-flight"},
+               1,
+               "sorvanto-cli scan: --reads-in-flight needs a value\n"}}) {
+        SCOPED_TRACE(c.args[1]);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(run(c.args), c.status);
+        EXPECT_EQ(err.str(), c.error);
+        EXPECT_EQ(out.str(), c.status == 0 ? catalogue : "");
+    }
+    out.str("");
+    ASSERT_EQ(run({"--help"}), 0);
+    EXPECT_NE(out.str().find("(default: " + std::to_string(cli::defaultReadsInFlight()) + ")"),
+              std::string::npos);
+}
+
 TEST_F(ScanCommand, AFolderWithATrailingSlashJoinsPathsWithOneSlash) {
     dir.write("Album/a.mp3", "x");
     const std::string r = dir.path();

@@ -352,6 +352,45 @@ TEST(DocxDocument, AnotherPrefixForTheMainNamespace) {
     EXPECT_EQ(out.find("w:"), std::string::npos);
 }
 
+// A long catalogue is held as text once its paragraphs are left; the part
+// comes out as though every paragraph had stayed in the tree, and the typing
+// can still come back to a bookmark it passed.
+TEST(DocxDocument, ParagraphsLeftBehindComeOutWholeAndInPlace) {
+    // The template's comment names the mark the document would use.
+    DocxDocument doc(documentXml("<w:p><w:pPr><w:pStyle w:val=\"Catalogue\"/></w:pPr>" + kCd1 +
+                                 "</w:p><!--<?sorvanto-typed 0?>--><w:p>" + run("tail") +
+                                 "<w:bookmarkStart w:id=\"1\" w:name=\"cd2\"/>"
+                                 "<w:bookmarkEnd w:id=\"1\"/></w:p>"));
+    doc.goToBookmark("cd1");
+    std::vector<test::ParagraphInfo> expected;
+    for (int i = 0; i < 3000; ++i) {
+        doc.setAlignment(i % 2 == 0 ? 1 : 3);
+        doc.format().setBold(i % 3 == 0);
+        doc.typeText("Line " + std::to_string(i) + " <&>\r\n");
+        expected.push_back(
+            {"Line " + std::to_string(i) + " <&>", i % 2 == 0 ? "center" : "both", "Catalogue"});
+    }
+    doc.goToBookmark("cd2");
+    doc.typeText(" end");
+    doc.goToBookmark("cd1");
+    doc.typeText("again");
+    const std::string xml = doc.xml();
+    expected.front().text = "again" + expected.front().text;
+    expected.push_back({"", "both", "Catalogue"});
+    expected.push_back({"tail end", "", ""});
+    const std::vector<test::ParagraphInfo> paragraphs = paragraphsOf(xml);
+    ASSERT_EQ(paragraphs.size(), expected.size());
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) ASSERT_EQ(paragraphs[i], expected[i]) << i;
+    EXPECT_NE(xml.find("<!--<?sorvanto-typed 0?>-->"), std::string::npos);
+    const std::vector<test::RunInfo> runs = runsOf(xml);
+    // "again" in a run of its own before them.
+    ASSERT_GT(runs.size(), 3000u);
+    EXPECT_EQ(runs[2998], (test::RunInfo{"Line 2997 <&>", "", "", "", "b"}));
+    EXPECT_EQ(runs[2999], (test::RunInfo{"Line 2998 <&>", "", "", "", ""}));
+    // Asked for twice, the part is the same.
+    EXPECT_EQ(doc.xml(), xml);
+}
+
 TEST(DocxDocument, DeeplyNestedPartsNeitherCrashNorHang) {
     const int depth = 100000;
     std::string body;

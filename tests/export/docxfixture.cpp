@@ -145,22 +145,48 @@ std::vector<std::string> paragraphTexts(const std::string& xml) {
     return out;
 }
 
-std::vector<RunInfo> runsOf(const std::string& xml) {
+std::vector<RunInfo> runsOf(const std::string& xml, const std::string& stylesXml) {
     const pugi::xml_document doc = parsed(xml);
+    pugi::xml_document styles;
+    if (!stylesXml.empty() && !styles.load_string(stylesXml.c_str()))
+        throw std::runtime_error("style sheet is not XML");
+    auto styleProps = [&](std::string_view id) {
+        for (pugi::xml_node style : styles.document_element().children("w:style"))
+            if (id == style.attribute("w:styleId").value()) return style;
+        return pugi::xml_node{};
+    };
     std::vector<RunInfo> out;
     for (pugi::xpath_node r : doc.select_nodes("//w:r")) {
-        const pugi::xml_node props = r.node().child("w:rPr");
-        std::string styles;
-        if (on(props.child("w:b"))) styles += 'b';
-        if (on(props.child("w:i"))) styles += 'i';
-        if (on(props.child("w:strike"))) styles += 's';
-        const std::string_view u = props.child("w:u").attribute("w:val").value();
-        if (!u.empty() && u != "none") styles += 'u';
-        out.push_back({textOf(r.node()), props.child("w:rFonts").attribute("w:ascii").value(),
-                       props.child("w:sz").attribute("w:val").value(),
-                       props.child("w:color").attribute("w:val").value(), styles});
+        const pugi::xml_node direct = r.node().child("w:rPr");
+        // A property from the run itself, else from its style's chain.
+        auto prop = [&](const char* name) {
+            if (pugi::xml_node own = direct.child(name)) return own;
+            std::string id = direct.child("w:rStyle").attribute("w:val").value();
+            for (int depth = 0; !id.empty() && depth < 16; ++depth) {
+                const pugi::xml_node style = styleProps(id);
+                if (pugi::xml_node inherited = style.child("w:rPr").child(name)) return inherited;
+                id = style.child("w:basedOn").attribute("w:val").value();
+            }
+            return pugi::xml_node{};
+        };
+        std::string flags;
+        if (on(prop("w:b"))) flags += 'b';
+        if (on(prop("w:i"))) flags += 'i';
+        if (on(prop("w:strike"))) flags += 's';
+        const std::string_view u = prop("w:u").attribute("w:val").value();
+        if (!u.empty() && u != "none") flags += 'u';
+        out.push_back({textOf(r.node()), prop("w:rFonts").attribute("w:ascii").value(),
+                       prop("w:sz").attribute("w:val").value(),
+                       prop("w:color").attribute("w:val").value(), flags});
     }
     return out;
+}
+
+std::vector<RunInfo> runsOfPackage(const std::string& path) {
+    std::string styles;
+    for (const auto& [name, data] : readZip(path))
+        if (name == "word/styles.xml") styles = data;
+    return runsOf(zipEntry(path, "word/document.xml"), styles);
 }
 
 }  // namespace sorvanto::test

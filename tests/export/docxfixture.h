@@ -45,6 +45,11 @@ inline void PrintTo(const RunInfo& r, std::ostream* os) {
     *os << "{\"" << r.text << "\", " << r.font << ", " << r.size << ", " << r.colour << ", "
         << r.styles << "}";
 }
-std::vector<RunInfo> runsOf(const std::string& documentXml);
+// The runs with the formatting they show: their own properties, and for those
+// they do not set, the character style they name (and the styles it is based
+// on) in the style sheet stylesXml.
+std::vector<RunInfo> runsOf(const std::string& documentXml, const std::string& stylesXml = {});
+// The same for a saved package: its main part and its style sheet.
+std::vector<RunInfo> runsOfPackage(const std::string& path);
 
 }  // namespace sorvanto::test

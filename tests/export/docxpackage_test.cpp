@@ -56,7 +56,7 @@ TEST_F(DocxExport, ShippedTemplateGetsTheWorkedExample) {
         {"", "", ""},
     };
     EXPECT_EQ(test::paragraphsOf(xml), expected);
-    const std::vector<test::RunInfo> runs = test::runsOf(xml);
+    const std::vector<test::RunInfo> runs = test::runsOfPackage(saved);
     ASSERT_GE(runs.size(), 12u);
     const std::vector<test::RunInfo> catalogue(runs.begin() + 2, runs.begin() + 11);
     EXPECT_EQ(catalogue, (std::vector<test::RunInfo>{
@@ -70,6 +70,19 @@ TEST_F(DocxExport, ShippedTemplateGetsTheWorkedExample) {
                              {"3. ", "Times New Roman", "16", "000000", "b"},
                              {"Song 3", "Times New Roman", "16", "000000", ""},
                          }));
+}
+
+// A style sheet less the character styles an export adds for the
+// catalogue's levels: what the template held, byte for byte.
+std::string withoutCatalogueStyles(std::string sheet) {
+    const std::string start =
+        "<w:style w:type=\"character\" w:customStyle=\"1\" w:styleId=\"Catalogue";
+    for (std::size_t at = sheet.find(start); at != std::string::npos; at = sheet.find(start, at)) {
+        const std::size_t end = sheet.find("</w:style>", at);
+        if (end == std::string::npos) break;
+        sheet.erase(at, end + 10 - at);
+    }
+    return sheet;
 }
 
 TEST_F(DocxExport, EverythingButTheTypedTextSurvivesUntouched) {
@@ -92,7 +105,10 @@ TEST_F(DocxExport, EverythingButTheTypedTextSurvivesUntouched) {
     ASSERT_EQ(out.size(), parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i) {
         EXPECT_EQ(out[i].first, parts[i].first);
-        if (parts[i].first != "word/document.xml") {
+        if (parts[i].first == "word/styles.xml") {
+            EXPECT_NE(out[i].second, parts[i].second);
+            EXPECT_EQ(withoutCatalogueStyles(out[i].second), parts[i].second);
+        } else if (parts[i].first != "word/document.xml") {
             EXPECT_EQ(out[i].second, parts[i].second) << parts[i].first;
         }
     }
@@ -118,7 +134,10 @@ TEST_F(DocxExport, ATemplateWhoseMainPartComesLastIsSavedWhole) {
     ASSERT_EQ(exportWith(dir.path() + "/last.docx"), ExportOutcome::Finished);
     const test::ZipEntries out = test::readZip(saved);
     ASSERT_EQ(out.size(), parts.size());
-    for (std::size_t i = 0; i + 1 < parts.size(); ++i) EXPECT_EQ(out[i], parts[i]);
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        EXPECT_EQ(out[i].first, parts[i].first);
+        EXPECT_EQ(withoutCatalogueStyles(out[i].second), parts[i].second) << parts[i].first;
+    }
     const std::vector<std::string> texts = test::paragraphTexts(out.back().second);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "1. Song 1, 2. Song 2"), texts.end());
 }

@@ -151,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"missing order", "", SettingKey::Order, std::string("natural")},
         ReadCase{"undo steps above the highest", "[sys]\nundo=20000\n", SettingKey::UndoLimit,
                  10000},
-        ReadCase{"negative undo steps", "[sys]\nundo=-3\n", SettingKey::UndoLimit, 0}),
+        ReadCase{"negative undo steps", "[sys]\nundo=-3\n", SettingKey::UndoLimit, 0},
+        ReadCase{"missing reads in flight", "", SettingKey::ReadsInFlight, 32},
+        ReadCase{"no reads in flight", "[sys]\nreadsInFlight=0\n", SettingKey::ReadsInFlight, 1},
+        ReadCase{"more reads in flight than a share is asked for", "[sys]\nreadsInFlight=1000\n",
+                 SettingKey::ReadsInFlight, 64}),
     [](const testing::TestParamInfo<ReadCase>& info) { return testName(info.param.what); });
 
 struct WriteCase {

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,9 @@ struct StartupOptions {
         templatePath;  // the export's template; empty: "title.docx" where the program's files are
     // The document writer to use whatever the settings say (tests: the DOCX writer).
     std::optional<WordBackend> backend;
+    // How slow reads must be for a scan to read ahead; empty: the scan's own
+    // measure (tests: zero, to read ahead on a fast disk too).
+    std::optional<std::chrono::microseconds> slowRead;
     UiServices services;          // empty members are filled with the desktop's own
     DocumentOpener openDocument;  // empty: the desktop's own (xdg-open)
 };
@@ -61,6 +65,8 @@ public:
     // The document writer the user chose in the settings file (key "writer").
     WriterSetting writerSetting() const { return writerSetting_; }
     WriterKind writerKind() const { return writerKind_; }
+    // Files and folders a scan reads at once on slow storage (key "readsInFlight").
+    int readsInFlight() const { return readsInFlight_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +117,7 @@ private:
     WriterSetting writerSetting_ = WriterSetting::Auto;
     WriterKind writerKind_ = WriterKind::Docx;
     int fontId_ = -1;
+    int readsInFlight_ = 1;  // set from the settings on loading
 };
 
 }  // namespace sorvanto

@@ -25,6 +25,7 @@ public:
         // Empties the list when this version has greeted the user already.
         std::function<void()> dropGreeting;
         WriterSetting* writer;
+        int* readsInFlight;  // files and folders a scan reads at once
     };
 
     SettingsBinding(Targets targets, SettingsContext context);

@@ -29,6 +29,7 @@ struct NamingOptions {
     int dashLimit = 4;  // N of cutLeadingNumber, 4 to 9
     Codepage codepage = Codepage::Auto;  // how single-byte tag texts are read
     AudioFormats formats = AudioFormats::mp3Only();  // the files that become track lines
+    bool operator==(const NamingOptions&) const = default;
 };
 
 // Reads the tag of the file at path; the naming's own reader reads it with
@@ -77,8 +78,15 @@ public:
     // Writes the track line of the file at path, or nothing for a file of
     // another format than the options list.
     void writeTrackLine(const std::string& path);
+    // For a scan that reads ahead: the part of writeTrackLine that reads the
+    // file, done now under the options given (it touches nothing else, so any
+    // thread may run it), and the rest, which writes the line at the file's
+    // turn. Should the options have changed by then, the file is named anew.
+    std::function<void()> prepareTrackLine(const std::string& path, const NamingOptions& options);
 
 private:
+    void write(const std::string& path, const std::optional<std::string>& name);
+
     CatalogueList& list_;
     TagReader reader_;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -13,6 +14,8 @@
 #include "export/wordml.h"
 
 namespace sorvanto {
+
+class RunStyles;
 
 class DocxDocument {
 public:
@@ -40,6 +43,11 @@ public:
     // The part as XML, everything typed included.
     std::string xml();
 
+    // Formats typed runs through character styles of styles (which must
+    // outlive the document) rather than each with properties of its own.
+    void useRunStyles(RunStyles* styles) { styles_ = styles; }
+    const pugi::xml_document& tree() const { return doc_; }
+
 private:
     struct Cursor {
         pugi::xml_node parent;  // where typed runs go
@@ -55,6 +63,11 @@ private:
     void newParagraph();
     pugi::xml_node splitInlineContainers();
     long long highestId() const;
+    // Turns a paragraph that typing made and left into its XML text, in the
+    // tree only as a mark: a long catalogue is held as text, not as nodes.
+    void writeOut(pugi::xml_node paragraph);
+    std::string paragraphStyle() const;
+    bool insideTable() const;
     // Gives every id in copy (the element and all within) a number no other id has.
     void giveNewIds(pugi::xml_node copy);
 
@@ -70,6 +83,13 @@ private:
     unsigned pendingVersion_ = 0;
     // The next id no element of the document has.
     long long nextId_ = 1;
+    RunStyles* styles_ = nullptr;
+    // Whether paragraph_ was made by typing a paragraph break.
+    bool paragraphMade_ = false;
+    // Paragraphs written out: the text of each run of them, in pieces, by the
+    // number of the processing instruction that marks their place.
+    std::vector<std::vector<std::string>> writtenOut_;
+    std::string markName_;
 };
 
 }  // namespace sorvanto

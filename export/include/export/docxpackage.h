@@ -21,17 +21,23 @@ public:
     explicit DocxPackage(const std::string& path);
 
     const std::string& mainPartXml() const { return mainXml_; }
+    // The style sheet of the main part; empty when it has none.
+    const std::string& stylesPartXml() const { return stylesXml_; }
 
     // Writes the package with mainXml as its main part to path, whole or
     // not at all; throws an AutomationError when it cannot. The properties
     // of the package become those of a new document made now by this
     // program; a template without them gives a document without them.
-    void save(const std::string& path, std::string_view mainXml) const;
+    // A non-empty stylesXml replaces the style sheet.
+    void save(const std::string& path, std::string_view mainXml,
+              std::string_view stylesXml = {}) const;
 
 private:
     std::string bytes_;     // the template file as read
     std::string mainName_;  // entry name of the main part
     std::string mainXml_;
+    std::string stylesName_;  // entry name of the style sheet; empty when there is none
+    std::string stylesXml_;
     // A template's content types, rewritten so that the copy is a document.
     std::string contentTypes_;
     // The package's core and extended properties parts (empty names when it

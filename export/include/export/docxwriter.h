@@ -13,6 +13,7 @@ namespace sorvanto {
 
 class DocxDocument;
 class DocxPackage;
+class RunStyles;
 
 class DocxWriter : public WordApplication {
 public:
@@ -32,6 +33,7 @@ public:
     void setFontUnderline(bool on) override;
     void setFontColor(std::uint32_t bgr) override;
     void setFontSize(int points) override;
+    void nameFormat(std::string_view name) override;
     void setParagraphAlignment(int alignment) override;
     void saveAs(const std::string& path) override;
     void documentsClose() override;
@@ -42,6 +44,7 @@ private:
     DocxDocument& document();
 
     std::unique_ptr<DocxPackage> package_;
+    std::unique_ptr<RunStyles> styles_;
     std::unique_ptr<DocxDocument> document_;
     bool quit_ = false;
 };

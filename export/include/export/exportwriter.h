@@ -59,7 +59,7 @@ private:
     // Writes position i; false when the run ends there.
     bool writePosition(std::size_t i);
     void writeLine(std::string_view text, const ExportFont& font, bool album, int style,
-                   NumberingMode numbering);
+                   NumberingMode numbering, std::string_view formatName);
     // Whether a line stands at i and is not an album line.
     bool trackAt(std::size_t i) const;
 

@@ -47,6 +47,10 @@ public:
     // 0x00BBGGRR, red in the lowest byte; 0 is black.
     virtual void setFontColor(std::uint32_t bgr) = 0;
     virtual void setFontSize(int points) = 0;
+    // What the formatting set from now on stands for ("Catalogue Track"): a
+    // writer that gathers equal formatting into styles names them so. Word
+    // has no such member; a writer that makes no styles ignores it.
+    virtual void nameFormat(std::string_view) {}
     // Alignment of the paragraph that holds the selection (kAlignCentre, kAlignJustify, ...).
     virtual void setParagraphAlignment(int alignment) = 0;
     // ActiveDocument.SaveAs.

@@ -54,6 +54,7 @@ enum class SettingKey {
     Formats,
     Order,
     UndoLimit,
+    ReadsInFlight,
 };
 
 enum class SettingType { Integer, Boolean, Text };

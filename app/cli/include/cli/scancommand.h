@@ -15,6 +15,9 @@
 
 namespace sorvanto::cli {
 
+// The settings' default for the reads a scan has in flight.
+unsigned defaultReadsInFlight();
+
 // Exit statuses shared by every command.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;
@@ -27,6 +30,8 @@ struct ScanArguments {
     // Set by --codepage and --formats; what is not set comes from the settings.
     std::optional<Codepage> codepage;
     std::optional<AudioFormats> formats;
+    // Files and folders read at once where the storage answers slowly.
+    unsigned readsInFlight = defaultReadsInFlight();
 };
 
 // Takes the naming option at args[i] (advancing i past its value); false when
