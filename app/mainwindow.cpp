@@ -17,6 +17,7 @@
 
 #include "app/exportcontroller.h"
 #include "app/exportpage.h"
+#include "app/folderdrop.h"
 #include "app/greeting.h"
 #include "app/hinttracker.h"
 #include "app/keypreview.h"
@@ -64,6 +65,14 @@ void fillMissing(UiServices& services, QWidget* owner) {
 
 }  // namespace
 
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/org.example.sorvanto-%1.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
 MainWindow::MainWindow(StartupOptions options, QWidget* parent)
     : QMainWindow(parent),
       options_(std::move(options)),
@@ -74,6 +83,7 @@ MainWindow::MainWindow(StartupOptions options, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setWindowIcon(programIcon());
     buildPages();
     model_->setLines(greetingLines());
     registerFont();
@@ -334,6 +344,12 @@ void MainWindow::openFolder() {
         options_.services.chooseFolder(QStringLiteral("Укажите путь к CD."), scanPage_->scanPath());
     if (chosen.empty()) return;
     scanPage_->setScanPath(chosen);
+    rescan();
+}
+
+void MainWindow::scanGivenFolder(const std::string& path) {
+    if (scanRunning()) return;
+    scanPage_->setScanPath(scanPathForDrop(path));
     rescan();
 }
 

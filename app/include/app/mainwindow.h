@@ -3,6 +3,7 @@
 // catalogue, the scan, the keys, the export and the settings together.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <optional>
@@ -29,6 +30,9 @@ class KeyPreview;
 class ScanPage;
 class StatusStrip;
 
+// The program's own icon, in every size it ships.
+QIcon programIcon();
+
 struct StartupOptions {
     QString settingsPath;    // the settings file, read at start and written at close
     QString fontPath;        // the private font file, registered while the window lives
@@ -52,6 +56,9 @@ public:
     void rescan();
     void handleKey(Key key, Modifiers modifiers);
     void showHelp();
+    // Scans a folder given from outside (the command line, the launcher)
+    // as a drop of it would be: a file stands for its folder.
+    void scanGivenFolder(const std::string& path);
 
     // Whether a scan runs: exactly while the list is hidden.
     bool scanRunning() const;
