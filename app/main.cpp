@@ -7,18 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "app/mainwindow.h"
-#include "app/qttranslations.h"
 #include "app/terminationsignals.h"
+#include "app/uilanguage.h"
 #include "app/version.h"
 #include "app/windowcommandline.h"
 #include "platform/datafiles.h"
 #include "platform/userfolders.h"
+#include "settings/settingstable.h"
 
 namespace {
 
@@ -86,23 +88,34 @@ int main(int argc, char** argv) {
         std::fputs("sorvanto: only one FOLDER can be given (see --help)\n", stderr);
         return 1;
     }
-    sorvanto::installQtTranslations(app);
     // Named after the executable, as the settings file always has been.
     const std::string name =
         QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
             .toStdString();
     sorvanto::StartupOptions options;
     const std::string settings = sorvanto::settingsFilePath(name);
+    // The language comes before any window: every text is made in it. A
+    // settings file that is refused gives the default here, and the window
+    // says why.
+    const std::string languageSetting = sorvanto::SettingsTable().readText(
+        sorvanto::IniFile::load(settings), sorvanto::SettingKey::Language);
+    sorvanto::installLanguage(
+        app, sorvanto::chosenLanguage(languageSetting, QLocale::system().uiLanguages()));
     madeFolder(settings.substr(0, settings.rfind('/')));
     options.settingsPath = QFile::decodeName(settings.c_str());
     options.fontPath = QFile::decodeName(sorvanto::findDataFile("arbat-bo.TTF").c_str());
     options.documentFolder = madeFolder(sorvanto::documentFolder(name));
     sorvanto::MainWindow form(options);
-    sorvanto::closeOnTerminationSignal(&form);
     form.show();
-    if (!folders.empty()) {
+    if (folders.empty()) {
+        sorvanto::closeOnTerminationSignal(&form);
+    } else {
         const std::string folder = sorvanto::startFolder(folders.front(), workingFolder());
-        QTimer::singleShot(0, &form, [&form, folder] { form.scanGivenFolder(folder); });
+        // A signal is heard from the scan on, so that closing keeps the folder given.
+        QTimer::singleShot(0, &form, [&form, folder] {
+            sorvanto::closeOnTerminationSignal(&form);
+            form.scanGivenFolder(folder);
+        });
     }
     return app.exec();
 }

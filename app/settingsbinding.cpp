@@ -214,6 +214,10 @@ void SettingsBinding::saveKey(IniFile& file, SettingKey key) const {
         case SettingKey::Writer:
             table_.writeText(file, key, writerSettingText(*t_.writer));
             return;
+        case SettingKey::Language:
+            // Chosen in the file by hand and read at start; kept as it is.
+            table_.writeText(file, key, table_.readText(file, key));
+            return;
         default:
             return;
     }

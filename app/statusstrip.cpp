@@ -44,12 +44,12 @@ StatusStrip::StatusStrip(QWidget* parent)
     opacityPanel_->setAlignment(Qt::AlignCenter);
     opacityPanel_->setIndent(0);
     helpButton_ =
-        makeButton(QStringLiteral("?"), "helpButton", QStringLiteral("Help [F1]"), Qt::red, this);
+        makeButton(QStringLiteral("?"), "helpButton", tr("Help [F1]"), Qt::red, this);
     QFont bold = helpButton_->font();
     bold.setBold(true);
     helpButton_->setFont(bold);
     mailButton_ =
-        makeButton(QStringLiteral("@"), "mailButton", QStringLiteral("Send mail."), Qt::blue, this);
+        makeButton(QStringLiteral("@"), "mailButton", tr("Send mail."), Qt::blue, this);
     connect(helpButton_, &QToolButton::clicked, this, &StatusStrip::helpClicked);
     connect(mailButton_, &QToolButton::clicked, this, &StatusStrip::mailClicked);
     place();

@@ -93,6 +93,7 @@ constexpr std::array kTable{
     integer(Opacity, "sys", "Alpha", 255, between(50, 255)),
     integer(CutLimit, "sys", "minV", 4, between(4, 9)),
     text(Writer, "writer", "auto"),
+    text(Language, "language", "auto"),
 };
 
 constexpr bool inKeyOrder() {
@@ -100,7 +101,7 @@ constexpr bool inKeyOrder() {
         if (kTable[i].key != static_cast<SettingKey>(i)) return false;
     return true;
 }
-static_assert(kTable.size() == static_cast<std::size_t>(Writer) + 1, "a key has no row");
+static_assert(kTable.size() == static_cast<std::size_t>(Language) + 1, "a key has no row");
 static_assert(inKeyOrder(), "the rows must follow SettingKey, which settingSpec indexes by");
 
 const char* typeName(SettingType type) {

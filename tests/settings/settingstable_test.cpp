@@ -75,7 +75,7 @@ TEST(SettingsTable, FirstStartWritesEveryDefaultInItsSection) {
               "fon2=3\nfon2.name=Arbat-Bold\nfon2.size=8\nfon2.color=16711680\n"
               "fon3=0\nfon3.name=Times New Roman\nfon3.size=8\nfon3.color=0\n"
               "num=1\nnum1=1\nnum2=1\nScan=0\nartist=1\ntitle2=1\nSorvanto 1.1.1=1\nmin01=0\n"
-              "R=,^\nAlpha=255\nminV=4\nwriter=auto\n\n"
+              "R=,^\nAlpha=255\nminV=4\nwriter=auto\nlanguage=auto\n\n"
               "[col]\ncolor1=-16777211\ncolor2=15780518\ncolor3=-16777194\ncolor4=12632256\n");
 }
 
@@ -146,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a line break inside a text reads as the blank it is saved as", "[sys]\nR=a\rb\n",
                  SettingKey::Separator, std::string("a b")},
         ReadCase{"writer as the command line reads it", "[Sys]\r\nwriter = libreoffice\r\n",
-                 SettingKey::Writer, std::string("libreoffice")}),
+                 SettingKey::Writer, std::string("libreoffice")},
+        ReadCase{"language chosen", "[sys]\nlanguage=en\n", SettingKey::Language,
+                 std::string("en")},
+        ReadCase{"language missing", "[sys]\nwriter=docx\n", SettingKey::Language,
+                 std::string("auto")}),
     [](const testing::TestParamInfo<ReadCase>& info) { return testName(info.param.what); });
 
 struct WriteCase {

@@ -73,6 +73,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // What waits for a scan or an export to end before the window closes.
@@ -92,6 +93,9 @@ private:
     void scan(const std::string& path);
     // Brings the window wholly onto the screen it overlaps most.
     void placeOnScreen();
+    // The smallest size the window always had, or more where a large font
+    // or style needs more to show every control whole.
+    void fitMinimumSize();
     void applyOpacity(int value);
 
     StartupOptions options_;

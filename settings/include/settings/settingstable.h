@@ -50,6 +50,8 @@ enum class SettingKey {
     Opacity,
     CutLimit,
     Writer,
+    // The language of the window: "auto" (the desktop's), "ru" or "en".
+    Language,
 };
 
 enum class SettingType { Integer, Boolean, Text };
