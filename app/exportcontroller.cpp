@@ -19,9 +19,9 @@ QString savedHint(const QString& path) {
 }
 
 QString noProgramMessage(const QString& path) {
-    return savedHint(path) + QCoreApplication::translate(
-                                 "sorvanto::ExportController",
-                                 "\n\nНе нашлось программы, которая его откроет.");
+    return savedHint(path) +
+           QCoreApplication::translate("sorvanto::ExportController",
+                                       "\n\nНе нашлось программы, которая его откроет.");
 }
 
 }  // namespace

@@ -92,9 +92,10 @@ QWidget* ExportPage::buildFonts() {
         const char* name;
     };
     // In ExportLevel order.
-    const Level levels[] = {{QT_TR_NOOP(" Шрифт &папки "), "GOA", "folderFontSample"},
-                            {QT_TR_NOOP(" Шрифт папки  &альбома "), "Astral Projection", "albumFontSample"},
-                            {QT_TR_NOOP(" Шрифт названия &файла "), "09 - People Can Fly", "trackFontSample"}};
+    const Level levels[] = {
+        {QT_TR_NOOP(" Шрифт &папки "), "GOA", "folderFontSample"},
+        {QT_TR_NOOP(" Шрифт папки  &альбома "), "Astral Projection", "albumFontSample"},
+        {QT_TR_NOOP(" Шрифт названия &файла "), "09 - People Can Fly", "trackFontSample"}};
     for (std::size_t i = 0; i < fontSamples_.size(); ++i) {
         const Level& level = levels[i];
         QGroupBox* g = group(tr(level.title), box);
@@ -148,9 +149,10 @@ QWidget* ExportPage::buildNumbering() {
     };
     const Choice choices[] = {
         {QT_TR_NOOP("&Нет"), QT_TR_NOOP("Без нумерации."), "numberNone", &numberNone_},
-        {QT_TR_NOOP("&Все"), QT_TR_NOOP("Нумерация всех треков в альбомах по порядку."), "numberAll", &numberAll_},
-        {QT_TR_NOOP("&Каждый альбом"), QT_TR_NOOP("Нумерация треков каждого альбома отдельно."), "numberPerAlbum",
-         &numberPerAlbum_}};
+        {QT_TR_NOOP("&Все"), QT_TR_NOOP("Нумерация всех треков в альбомах по порядку."),
+         "numberAll", &numberAll_},
+        {QT_TR_NOOP("&Каждый альбом"), QT_TR_NOOP("Нумерация треков каждого альбома отдельно."),
+         "numberPerAlbum", &numberPerAlbum_}};
     for (const Choice& c : choices) {
         *c.button = new QRadioButton(tr(c.caption), g);
         (*c.button)->setObjectName(QString::fromLatin1(c.name));
@@ -282,7 +284,8 @@ QWidget* ExportPage::buildIdle() {
     g->setMinimumHeight(18);
     exportProgress_ = new QProgressBar(g);
     exportProgress_->setObjectName(QStringLiteral("exportProgress"));
-    exportProgress_->setMaximumHeight(16);
+    // Low, but never lower than the font of the system lets it be drawn.
+    exportProgress_->setMaximumHeight(std::max(16, exportProgress_->minimumSizeHint().height()));
     // Empty until a run: no text, no busy animation.
     exportProgress_->setRange(0, 1);
     exportProgress_->reset();
@@ -309,14 +312,14 @@ QWidget* ExportPage::buildColours() {
         int row, column;
     };
     // In ColourSlot order.
-    const Cell cells[] = {{QT_TR_NOOP("Альбом."), QT_TR_NOOP("Выбрать цвет фона для альбома."), "albumSwatch", 0, 0},
-                          {QT_TR_NOOP("Выд.альбом."), QT_TR_NOOP("Выделенный альбом."), "selectedAlbumSwatch", 0, 1},
-                          {QT_TR_NOOP("Трек."), QT_TR_NOOP("Выбрать цвет фона для трека."), "trackSwatch", 1, 0},
-                          {QT_TR_NOOP("Выд.трек."), QT_TR_NOOP("Выделенный трек."), "selectedTrackSwatch", 1, 1}};
+    const Cell cells[] = {
+        {QT_TR_NOOP("Альбом."), QT_TR_NOOP("Выбрать цвет фона для альбома."), "albumSwatch", 0, 0},
+        {QT_TR_NOOP("Выд.альбом."), QT_TR_NOOP("Выделенный альбом."), "selectedAlbumSwatch", 0, 1},
+        {QT_TR_NOOP("Трек."), QT_TR_NOOP("Выбрать цвет фона для трека."), "trackSwatch", 1, 0},
+        {QT_TR_NOOP("Выд.трек."), QT_TR_NOOP("Выделенный трек."), "selectedTrackSwatch", 1, 1}};
     for (std::size_t i = 0; i < swatches_.size(); ++i) {
         const Cell& c = cells[i];
-        auto* swatch = new ColourSwatch(tr(c.caption), static_cast<ColourSlot>(i),
-                                        listColoursBox_);
+        auto* swatch = new ColourSwatch(tr(c.caption), static_cast<ColourSlot>(i), listColoursBox_);
         swatch->setObjectName(QString::fromLatin1(c.name));
         swatch->setStatusTip(tr(c.hint));
         grid->addWidget(swatch, c.row, c.column);

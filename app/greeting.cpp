@@ -32,7 +32,8 @@ std::vector<std::string> greetingLines() {
         shown(QT_TRANSLATE_NOOP("sorvanto::Greeting", "перетащите в это окно папку или CD-ROM.")),
     };
     lines.resize(17);
-    lines.push_back(shown(QT_TRANSLATE_NOOP("sorvanto::Greeting", "С уважением, команда Sorvanto.")));
+    lines.push_back(
+        shown(QT_TRANSLATE_NOOP("sorvanto::Greeting", "С уважением, команда Sorvanto.")));
     return lines;
 }
 

@@ -71,8 +71,7 @@ ScanPage::ScanPage(Catalogue catalogue, QWidget* parent)
     lineEditor_->hide();
     rereadButton_ = new QPushButton(tr("Перечитать"), this);
     rereadButton_->setObjectName(QStringLiteral("rereadButton"));
-    rereadButton_->setStatusTip(
-        tr("Перечитать выделенное с новыми параметрами сканирования."));
+    rereadButton_->setStatusTip(tr("Перечитать выделенное с новыми параметрами сканирования."));
     rereadButton_->hide();
     listMenu_ = new QMenu(catalogueView_);
     listMenu_->setObjectName(QStringLiteral("listMenu"));
@@ -109,8 +108,7 @@ void ScanPage::buildOptions() {
     nameSourceCombo_ = new QComboBox(namingBox_);
     nameSourceCombo_->setObjectName(QStringLiteral("nameSourceCombo"));
     // In NameSource order: the item index is the source.
-    nameSourceCombo_->addItems(
-        {tr("Имя файла"), tr("ID3 v1 Tag"), tr("ID3 v2 Tag")});
+    nameSourceCombo_->addItems({tr("Имя файла"), tr("ID3 v1 Tag"), tr("ID3 v2 Tag")});
     artistCheck_ = new QCheckBox(tr("&Исполнитель"), namingBox_);
     artistCheck_->setObjectName(QStringLiteral("artistCheck"));
     artistCheck_->setStatusTip(tr("ID3 Tag - Artist"));

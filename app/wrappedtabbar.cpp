@@ -61,8 +61,7 @@ void WrappedTabBar::paintEvent(QPaintEvent*) {
         const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
                                  ? Qt::TextShowMnemonic
                                  : Qt::TextHideMnemonic;
-        painter.drawText(text, Qt::AlignCenter | mnemonic,
-                         captionLines(tabText(i)).join(u'\n'));
+        painter.drawText(text, Qt::AlignCenter | mnemonic, captionLines(tabText(i)).join(u'\n'));
         painter.restore();
     }
 }

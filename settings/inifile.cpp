@@ -43,7 +43,8 @@ std::optional<std::string> readSettingsFile(const std::string& path, std::string
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        refusal = refusalMessage(path, localText("это не обычный файл", "it is not a regular file"));
+        refusal =
+            refusalMessage(path, localText("это не обычный файл", "it is not a regular file"));
         return std::nullopt;
     }
     const std::string tooLarge =

@@ -103,8 +103,7 @@ ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::NoFocus);
     addItem(swatchIcon(0), tr("Custom..."), QVariant::fromValue<uint>(0));
     for (const NamedColour& c : kColours)
-        addItem(swatchIcon(c.value), tr(c.name),
-                QVariant::fromValue<uint>(c.value));
+        addItem(swatchIcon(c.value), tr(c.name), QVariant::fromValue<uint>(c.value));
     connect(this, &QComboBox::activated, this, &ColourBox::onActivated);
     // The frame around the list is the popup window.
     popup_ = view()->window();

@@ -61,8 +61,7 @@ ListCommands::ListCommands(Controls controls, CatalogueModel* model, TrackNaming
       services_(std::move(services)) {
     rereadAction = addItem(tr("Перечитать выделенное"), QKeySequence(Qt::Key_F5));
     rereadAction->setObjectName(QStringLiteral("rereadAction"));
-    rereadAction->setStatusTip(
-        tr("Перечитать выделенное с новыми параметрами сканирования."));
+    rereadAction->setStatusTip(tr("Перечитать выделенное с новыми параметрами сканирования."));
     sortAction = addItem(tr("Сортировать"), QKeySequence(Qt::SHIFT | Qt::Key_S));
     sortAction->setObjectName(QStringLiteral("sortAction"));
     deleteAction = addItem(tr("Удалить"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
@@ -94,8 +93,7 @@ QAction* ListCommands::addItem(const QString& caption, const QKeySequence& short
 
 void ListCommands::updateMenu() {
     const bool any = selectedCount(*c_.list->selectionModel()) >= 1;
-    rereadAction->setText(any ? tr("Перечитать выделенное")
-                              : tr("Надо что-то выделить"));
+    rereadAction->setText(any ? tr("Перечитать выделенное") : tr("Надо что-то выделить"));
     deleteAction->setText(any ? tr("Удалить") : QStringLiteral(" "));
     rereadAction->setEnabled(any);
     deleteAction->setEnabled(any);

@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kBoxHeight = 17;  // at least; a taller row gets a taller box
 constexpr int kScrollBarAllowance = 18;
-const char* const kEditHint = QT_TRANSLATE_NOOP("sorvanto::ListEditor",
-                                                "Левой мышью пару раз - редактирование");
+const char* const kEditHint =
+    QT_TRANSLATE_NOOP("sorvanto::ListEditor", "Левой мышью пару раз - редактирование");
 
 }  // namespace
 

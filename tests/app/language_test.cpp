@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -26,6 +27,8 @@
 
 Q_DECLARE_METATYPE(sorvanto::UiLanguage)
 
+using namespace Qt::StringLiterals;
+
 namespace sorvanto {
 
 using test::child;
@@ -39,8 +42,8 @@ bool hasCyrillic(const QString& text) {
 }
 
 QString nameOf(const QObject* o) {
-    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(o->metaObject()->className()),
-                                           o->objectName());
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName());
 }
 
 // Every text the window shows or hints, with what shows it.
@@ -142,19 +145,20 @@ void LanguageTest::theLanguageIsChosen_data() {
     QTest::addColumn<UiLanguage>("chosen");
     const QStringList russian{QStringLiteral("ru-RU"), QStringLiteral("ru")};
     const QStringList english{QStringLiteral("en-US")};
-    QTest::newRow("auto, Russian desktop") << "auto" << russian << UiLanguage::Russian;
-    QTest::newRow("auto, English desktop") << "auto" << english << UiLanguage::English;
-    QTest::newRow("auto, German desktop") << "auto" << QStringList{"de-DE"} << UiLanguage::English;
+    QTest::newRow("auto, Russian desktop") << u"auto"_s << russian << UiLanguage::Russian;
+    QTest::newRow("auto, English desktop") << u"auto"_s << english << UiLanguage::English;
+    QTest::newRow("auto, German desktop")
+        << u"auto"_s << QStringList{u"de-DE"_s} << UiLanguage::English;
     // LANGUAGE puts the user's first choice first: the first counts.
     QTest::newRow("auto, German before Russian")
-        << "auto" << QStringList{"de-DE", "ru-RU"} << UiLanguage::English;
+        << u"auto"_s << QStringList{u"de-DE"_s, u"ru-RU"_s} << UiLanguage::English;
     QTest::newRow("auto, Russian before English")
-        << "auto" << QStringList{"ru", "en-US"} << UiLanguage::Russian;
-    QTest::newRow("auto, nothing known") << "auto" << QStringList{} << UiLanguage::English;
-    QTest::newRow("ru on an English desktop") << "ru" << english << UiLanguage::Russian;
-    QTest::newRow("en on a Russian desktop") << "en" << russian << UiLanguage::English;
-    QTest::newRow("missing key") << "" << russian << UiLanguage::Russian;
-    QTest::newRow("unknown value") << "fr" << russian << UiLanguage::Russian;
+        << u"auto"_s << QStringList{u"ru"_s, u"en-US"_s} << UiLanguage::Russian;
+    QTest::newRow("auto, nothing known") << u"auto"_s << QStringList{} << UiLanguage::English;
+    QTest::newRow("ru on an English desktop") << u"ru"_s << english << UiLanguage::Russian;
+    QTest::newRow("en on a Russian desktop") << u"en"_s << russian << UiLanguage::English;
+    QTest::newRow("missing key") << u""_s << russian << UiLanguage::Russian;
+    QTest::newRow("unknown value") << u"fr"_s << russian << UiLanguage::Russian;
 }
 
 void LanguageTest::theLanguageIsChosen() {
@@ -229,13 +233,15 @@ void LanguageTest::mnemonicsAreOnePerLetterAndNoProgramKey() {
     // The page captions and the page's main command have theirs.
     QStringList owners;
     for (const auto& [what, letter] : mnemonics) owners << what;
-    const QString required = page == 0 ? QStringLiteral("openButton") : QStringLiteral("exportButton");
+    const QString required =
+        page == 0 ? QStringLiteral("openButton") : QStringLiteral("exportButton");
     QVERIFY2(owners.filter(required).size() == 1, qPrintable(owners.join(u'\n')));
     QCOMPARE(owners.filter(QStringLiteral("tab: ")).size(), 2);
     QMap<QChar, QString> byLetter;
     for (const auto& [what, letter] : mnemonics) {
-        QVERIFY2(!byLetter.contains(letter),
-                 qPrintable(QStringLiteral("Alt+%1: %2 and %3").arg(letter, byLetter[letter], what)));
+        QVERIFY2(
+            !byLetter.contains(letter),
+            qPrintable(QStringLiteral("Alt+%1: %2 and %3").arg(letter, byLetter[letter], what)));
         byLetter[letter] = what;
         // With Alt a letter runs none of the program's own commands.
         QKeyEvent press(QEvent::KeyPress, letter.unicode(), Qt::AltModifier, QString(letter));
@@ -254,13 +260,13 @@ void LanguageTest::altAndTheLetterReachTheControl_data() {
     QTest::addColumn<QChar>("letter");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("reached");
-    QTest::newRow("English Open") << UiLanguage::English << QChar(u'O') << 0 << "chooser";
-    QTest::newRow("Russian Open") << UiLanguage::Russian << QChar(u'О') << 0 << "chooser";
-    QTest::newRow("English export tab") << UiLanguage::English << QChar(u'E') << 0 << "page 1";
-    QTest::newRow("Russian scan tab") << UiLanguage::Russian << QChar(u'С') << 1 << "page 0";
-    QTest::newRow("English separator") << UiLanguage::English << QChar(u'P') << 1
-                                       << "separatorEdit";
-    QTest::newRow("Russian artist") << UiLanguage::Russian << QChar(u'И') << 0 << "artistCheck";
+    QTest::newRow("English Open") << UiLanguage::English << QChar(u'O') << 0 << u"chooser"_s;
+    QTest::newRow("Russian Open") << UiLanguage::Russian << QChar(u'О') << 0 << u"chooser"_s;
+    QTest::newRow("English export tab") << UiLanguage::English << QChar(u'E') << 0 << u"page 1"_s;
+    QTest::newRow("Russian scan tab") << UiLanguage::Russian << QChar(u'С') << 1 << u"page 0"_s;
+    QTest::newRow("English separator")
+        << UiLanguage::English << QChar(u'P') << 1 << u"separatorEdit"_s;
+    QTest::newRow("Russian artist") << UiLanguage::Russian << QChar(u'И') << 0 << u"artistCheck"_s;
 }
 
 void LanguageTest::altAndTheLetterReachTheControl() {
@@ -276,11 +282,15 @@ void LanguageTest::altAndTheLetterReachTheControl() {
     // A tag source enables the artist box.
     child<QComboBox>(w, "nameSourceCombo")->setCurrentIndex(2);
     // "Open" asks for a folder and scans the one chosen: three tracks there.
-    for (const char* track : {"other/1.mp3", "other/2.mp3", "other/3.mp3"}) f.dir().write(track, "x");
+    for (const char* track : {"other/1.mp3", "other/2.mp3", "other/3.mp3"})
+        f.dir().write(track, "x");
     f.chosenFolder = QString::fromStdString(f.dir().path() + "/other");
-    QTest::keyClick(&w, static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
+    // As the keyboard gives it: the letter of the layout (a Cyrillic one too) with Alt.
+    QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(letter.unicode()), QString(letter),
+                        Qt::AltModifier);
+    // A button's letter clicks it the way a press shows: a moment later.
     if (reached == QLatin1String("chooser"))
-        QCOMPARE(test::listLines(w).size(), std::size_t{3});
+        QTRY_COMPARE(test::listLines(w).size(), std::size_t{3});
     else if (reached.startsWith(QLatin1String("page ")))
         QCOMPARE(child<QTabWidget>(w, "pages")->currentIndex(), reached.back().digitValue());
     else
@@ -290,18 +300,21 @@ void LanguageTest::altAndTheLetterReachTheControl() {
 void LanguageTest::tabReachesEveryControlWithAFocusMark_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("controls");
-    QTest::newRow("scan page") << 0
-                               << QStringList{"openButton",   "pathButton", "nameSourceCombo",
-                                              "cutNumberCheck", "cutLimitSpin", "artistCheck",
-                                              "titleCheck",   "catalogueView", "helpButton",
-                                              "mailButton"};
-    QTest::newRow("export page")
-        << 1
-        << QStringList{"folderFontSample", "albumFontSample",   "trackFontSample",
-                       "numberNone",       "numberAll",         "numberPerAlbum",
-                       "separatorEdit",    "exportButton",      "albumSwatch",
-                       "selectedAlbumSwatch", "trackSwatch",    "selectedTrackSwatch",
-                       "opacitySlider",    "helpButton",        "mailButton"};
+    QTest::newRow("scan page") << 0 << QStringList{u"openButton"_s,      u"pathButton"_s,
+                                                   u"nameSourceCombo"_s, u"cutNumberCheck"_s,
+                                                   u"cutLimitSpin"_s,    u"artistCheck"_s,
+                                                   u"titleCheck"_s,      u"catalogueView"_s,
+                                                   u"helpButton"_s,      u"mailButton"_s};
+    // Tab reaches one of a group of radio buttons, the arrows the others
+    // ("numbering" stands for the group).
+    QTest::newRow("export page") << 1
+                                 << QStringList{u"folderFontSample"_s, u"albumFontSample"_s,
+                                                u"trackFontSample"_s,  u"numbering"_s,
+                                                u"separatorEdit"_s,    u"exportButton"_s,
+                                                u"albumSwatch"_s,      u"selectedAlbumSwatch"_s,
+                                                u"trackSwatch"_s,      u"selectedTrackSwatch"_s,
+                                                u"opacitySlider"_s,    u"helpButton"_s,
+                                                u"mailButton"_s};
 }
 
 void LanguageTest::tabReachesEveryControlWithAFocusMark() {
@@ -310,8 +323,10 @@ void LanguageTest::tabReachesEveryControlWithAFocusMark() {
     test::WindowFixture f;
     MainWindow& w = f.openWithLines({});
     scanOneAlbum(f, w);
-    // A tag source enables the artist and title boxes.
+    // A tag source enables the artist and title boxes, the cut its limit.
     child<QComboBox>(w, "nameSourceCombo")->setCurrentIndex(2);
+    child<QAbstractButton>(w, "cutNumberCheck")->setChecked(true);
+    child<QAbstractButton>(w, "numberPerAlbum")->setChecked(true);
     showPage(w, page);
     auto* bar = child<QTabWidget>(w, "pages")->tabBar();
     bar->setFocus(Qt::TabFocusReason);
@@ -322,6 +337,21 @@ void LanguageTest::tabReachesEveryControlWithAFocusMark() {
         QVERIFY(focus);
         if (focus == bar) break;
         reached << focus->objectName();
+    }
+    const QStringList radios{u"numberNone"_s, u"numberAll"_s, u"numberPerAlbum"_s};
+    if (controls.contains(u"numbering"_s)) {
+        const QStringList inChain = reached.filter(QRegularExpression(u"^number"_s));
+        QCOMPARE(inChain.size(), 1);
+        child<QWidget>(w, qPrintable(inChain.front()))->setFocus(Qt::TabFocusReason);
+        QStringList byArrows{inChain.front()};
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            byArrows << QApplication::focusWidget()->objectName();
+        }
+        for (const QString& radio : radios) QVERIFY2(byArrows.contains(radio), qPrintable(radio));
+        controls.removeAll(u"numbering"_s);
+        controls << radios;
+        reached << radios;
     }
     for (const QString& name : controls) {
         QVERIFY2(reached.contains(name), qPrintable(name + QStringLiteral(" not in ") +
@@ -334,7 +364,7 @@ void LanguageTest::tabReachesEveryControlWithAFocusMark() {
         control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         QVERIFY2(control->hasFocus(), qPrintable(name));
-        QVERIFY2(control->grab().toImage() != without, qPrintable(name + " shows no focus"));
+        QVERIFY2(control->grab().toImage() != without, qPrintable(name + u" shows no focus"_s));
     }
 }
 

@@ -38,22 +38,28 @@ INSTANTIATE_TEST_SUITE_P(
     Prefixes, CopyLayout,
     testing::Values(
         // An install prefix, writable or not: the marker alone makes a copy portable.
-        Layout{"Installed", {"share/sorvanto/title.docx"}, CopyKind::Installed,
+        Layout{"Installed",
+               {"share/sorvanto/title.docx"},
+               CopyKind::Installed,
                "share/sorvanto/title.docx"},
         // Files left beside an installed executable do not make it portable,
         // and the installed template wins over them.
         Layout{"InstalledWithStrayFiles",
                {"bin/title.docx", "bin/sorvanto.ini", "share/sorvanto/title.docx"},
-               CopyKind::Installed, "share/sorvanto/title.docx"},
+               CopyKind::Installed,
+               "share/sorvanto/title.docx"},
         Layout{"InstalledWithoutData", {}, CopyKind::Installed, "share/sorvanto/title.docx"},
         // A lone executable with its template beside it still finds it.
         Layout{"LoneCopy", {"bin/title.docx"}, CopyKind::Installed, "bin/title.docx"},
-        Layout{"Portable", {"bin/sorvanto.portable", "bin/title.docx"}, CopyKind::Portable,
+        Layout{"Portable",
+               {"bin/sorvanto.portable", "bin/title.docx"},
+               CopyKind::Portable,
                "bin/title.docx"},
         // A portable copy never reaches out of its folder, not even for a
         // file it lacks.
         Layout{"PortableInsidePrefix",
-               {"bin/sorvanto.portable", "share/sorvanto/title.docx"}, CopyKind::Portable,
+               {"bin/sorvanto.portable", "share/sorvanto/title.docx"},
+               CopyKind::Portable,
                "bin/title.docx"}),
     [](const testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
 

@@ -13,6 +13,7 @@ namespace sorvanto {
 // Installs Qt's translation for the language of locale into app, from Qt's
 // translations folder; null when there is none (English stays). The
 // translator belongs to app.
-QTranslator* installQtTranslations(QCoreApplication& app, const QLocale& locale = QLocale::system());
+QTranslator* installQtTranslations(QCoreApplication& app,
+                                   const QLocale& locale = QLocale::system());
 
 }  // namespace sorvanto

@@ -35,12 +35,12 @@ inline constexpr std::string_view kMailSubject = "Sorvanto";
 inline constexpr std::string_view kSignOff =
     QT_TRANSLATE_NOOP("sorvanto::HelpWindow", "С уважением, команда Sorvanto");
 
-inline constexpr std::string_view kNote = QT_TRANSLATE_NOOP(
-    "sorvanto::InfoPanel",
-    "Спасибо, что пользуетесь Sorvanto!\n"
-    "Шрифты, нумерацию и разделитель можно менять перед каждым экспортом.\n"
-    "Документ собирается по шаблону title.docx: его можно поправить под себя.\n"
-    "Вопросы и пожелания: sorvanto@example.org (кнопка «@» в строке состояния).\n"
-    "Приятного прослушивания!");
+inline constexpr std::string_view kNote =
+    QT_TRANSLATE_NOOP("sorvanto::InfoPanel",
+                      "Спасибо, что пользуетесь Sorvanto!\n"
+                      "Шрифты, нумерацию и разделитель можно менять перед каждым экспортом.\n"
+                      "Документ собирается по шаблону title.docx: его можно поправить под себя.\n"
+                      "Вопросы и пожелания: sorvanto@example.org (кнопка «@» в строке состояния).\n"
+                      "Приятного прослушивания!");
 
 }  // namespace sorvanto
