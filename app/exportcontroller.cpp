@@ -15,11 +15,13 @@ namespace sorvanto {
 namespace {
 
 QString savedHint(const QString& path) {
-    return QStringLiteral("Документ сохранён: ") + path;
+    return QCoreApplication::translate("sorvanto::ExportController", "Документ сохранён: ") + path;
 }
 
 QString noProgramMessage(const QString& path) {
-    return savedHint(path) + QStringLiteral("\n\nНе нашлось программы, которая его откроет.");
+    return savedHint(path) +
+           QCoreApplication::translate("sorvanto::ExportController",
+                                       "\n\nНе нашлось программы, которая его откроет.");
 }
 
 }  // namespace

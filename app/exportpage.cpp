@@ -92,12 +92,13 @@ QWidget* ExportPage::buildFonts() {
         const char* name;
     };
     // In ExportLevel order.
-    const Level levels[] = {{" Шрифт папки ", "GOA", "folderFontSample"},
-                            {" Шрифт папки  альбома ", "Astral Projection", "albumFontSample"},
-                            {" Шрифт названия файла ", "09 - People Can Fly", "trackFontSample"}};
+    const Level levels[] = {
+        {QT_TR_NOOP(" Шрифт &папки "), "GOA", "folderFontSample"},
+        {QT_TR_NOOP(" Шрифт папки  &альбома "), "Astral Projection", "albumFontSample"},
+        {QT_TR_NOOP(" Шрифт названия &файла "), "09 - People Can Fly", "trackFontSample"}};
     for (std::size_t i = 0; i < fontSamples_.size(); ++i) {
         const Level& level = levels[i];
-        QGroupBox* g = group(QString::fromUtf8(level.title), box);
+        QGroupBox* g = group(tr(level.title), box);
         auto* sample = new FontSampleButton(QString::fromUtf8(level.caption), g);
         sample->setObjectName(QString::fromLatin1(level.name));
         tightLayout<QVBoxLayout>(g)->addWidget(sample);
@@ -137,7 +138,7 @@ void ExportPage::changeFont(FontSampleButton* sample) {
 }
 
 QWidget* ExportPage::buildNumbering() {
-    QGroupBox* g = group(QStringLiteral(" Нумерация треков "), this);
+    QGroupBox* g = group(tr(" Нумерация треков "), this);
     auto* layout = tightLayout<QVBoxLayout>(g);
     numberingGroup_ = new QButtonGroup(this);
     struct Choice {
@@ -147,14 +148,15 @@ QWidget* ExportPage::buildNumbering() {
         QRadioButton** button;
     };
     const Choice choices[] = {
-        {"Нет", "Без нумерации.", "numberNone", &numberNone_},
-        {"Все", "Нумерация всех треков в альбомах по порядку.", "numberAll", &numberAll_},
-        {"Каждый альбом", "Нумерация треков каждого альбома отдельно.", "numberPerAlbum",
-         &numberPerAlbum_}};
+        {QT_TR_NOOP("&Нет"), QT_TR_NOOP("Без нумерации."), "numberNone", &numberNone_},
+        {QT_TR_NOOP("&Все"), QT_TR_NOOP("Нумерация всех треков в альбомах по порядку."),
+         "numberAll", &numberAll_},
+        {QT_TR_NOOP("&Каждый альбом"), QT_TR_NOOP("Нумерация треков каждого альбома отдельно."),
+         "numberPerAlbum", &numberPerAlbum_}};
     for (const Choice& c : choices) {
-        *c.button = new QRadioButton(QString::fromUtf8(c.caption), g);
+        *c.button = new QRadioButton(tr(c.caption), g);
         (*c.button)->setObjectName(QString::fromLatin1(c.name));
-        (*c.button)->setStatusTip(QString::fromUtf8(c.hint));
+        (*c.button)->setStatusTip(tr(c.hint));
         numberingGroup_->addButton(*c.button);
         layout->addWidget(*c.button);
     }
@@ -191,11 +193,11 @@ void ExportPage::setNumbering(NumberingMode mode, bool on) {
 }
 
 QWidget* ExportPage::buildSeparator() {
-    QGroupBox* g = group(QStringLiteral("Разделитель "), this);
+    QGroupBox* g = group(tr("&Разделитель "), this);
     QFont bold = g->font();
     bold.setBold(true);
     g->setFont(bold);
-    g->setStatusTip(QStringLiteral("Разделитель между треками."));
+    g->setStatusTip(tr("Разделитель между треками."));
     separatorEdit_ = new QLineEdit(QStringLiteral(","), g);
     separatorEdit_->setObjectName(QStringLiteral("separatorEdit"));
     QFont normal = separatorEdit_->font();
@@ -227,11 +229,11 @@ void ExportPage::showBlanksAsCarets() {
 }
 
 QWidget* ExportPage::buildCommands() {
-    QGroupBox* g = group(QStringLiteral(" Экспорт "), this);
-    exportButton_ = flatButton(QStringLiteral("Экспорт в Word"), "exportButton", g);
-    exportButton_->setStatusTip(QStringLiteral("Экспорт в Word [Enter]"));
-    closeDocumentButton_ = flatButton(QStringLiteral("Закрыть Word"), "closeDocumentButton", g);
-    closeDocumentButton_->setStatusTip(QStringLiteral("Закрыть Word [ESC]"));
+    QGroupBox* g = group(tr(" Экспорт "), this);
+    exportButton_ = flatButton(tr("Экспор&т в Word"), "exportButton", g);
+    exportButton_->setStatusTip(tr("Экспорт в Word [Enter]"));
+    closeDocumentButton_ = flatButton(tr("&Закрыть Word"), "closeDocumentButton", g);
+    closeDocumentButton_->setStatusTip(tr("Закрыть Word [ESC]"));
     // One above the other: side by side they do not fit a window of the
     // smallest size.
     auto* layout = tightLayout<QVBoxLayout>(g);
@@ -278,11 +280,12 @@ ExportOptions ExportPage::exportOptions() const {
 
 QWidget* ExportPage::buildIdle() {
     QGroupBox* g = group(QStringLiteral(" ? "), this);
-    g->setStatusTip(QStringLiteral("Просто так =)"));
+    g->setStatusTip(tr("Просто так =)"));
     g->setMinimumHeight(18);
     exportProgress_ = new QProgressBar(g);
     exportProgress_->setObjectName(QStringLiteral("exportProgress"));
-    exportProgress_->setMaximumHeight(16);
+    // Low, but never lower than the font of the system lets it be drawn.
+    exportProgress_->setMaximumHeight(std::max(16, exportProgress_->minimumSizeHint().height()));
     // Empty until a run: no text, no busy animation.
     exportProgress_->setRange(0, 1);
     exportProgress_->reset();
@@ -298,7 +301,7 @@ void ExportPage::showExportProgress(std::size_t done, std::size_t total) {
 }
 
 QWidget* ExportPage::buildColours() {
-    listColoursBox_ = group(QStringLiteral("Цвета окна: 'Сканирование' "), this, "listColoursBox");
+    listColoursBox_ = group(tr("&Цвета окна: 'Сканирование' "), this, "listColoursBox");
     auto* grid = new QGridLayout(listColoursBox_);
     grid->setContentsMargins(4, 2, 4, 4);
     grid->setSpacing(2);
@@ -309,16 +312,16 @@ QWidget* ExportPage::buildColours() {
         int row, column;
     };
     // In ColourSlot order.
-    const Cell cells[] = {{"Альбом.", "Выбрать цвет фона для альбома.", "albumSwatch", 0, 0},
-                          {"Выд.альбом.", "Выделенный альбом.", "selectedAlbumSwatch", 0, 1},
-                          {"Трек.", "Выбрать цвет фона для трека.", "trackSwatch", 1, 0},
-                          {"Выд.трек.", "Выделенный трек.", "selectedTrackSwatch", 1, 1}};
+    const Cell cells[] = {
+        {QT_TR_NOOP("Альбом."), QT_TR_NOOP("Выбрать цвет фона для альбома."), "albumSwatch", 0, 0},
+        {QT_TR_NOOP("Выд.альбом."), QT_TR_NOOP("Выделенный альбом."), "selectedAlbumSwatch", 0, 1},
+        {QT_TR_NOOP("Трек."), QT_TR_NOOP("Выбрать цвет фона для трека."), "trackSwatch", 1, 0},
+        {QT_TR_NOOP("Выд.трек."), QT_TR_NOOP("Выделенный трек."), "selectedTrackSwatch", 1, 1}};
     for (std::size_t i = 0; i < swatches_.size(); ++i) {
         const Cell& c = cells[i];
-        auto* swatch = new ColourSwatch(QString::fromUtf8(c.caption), static_cast<ColourSlot>(i),
-                                        listColoursBox_);
+        auto* swatch = new ColourSwatch(tr(c.caption), static_cast<ColourSlot>(i), listColoursBox_);
         swatch->setObjectName(QString::fromLatin1(c.name));
-        swatch->setStatusTip(QString::fromUtf8(c.hint));
+        swatch->setStatusTip(tr(c.hint));
         grid->addWidget(swatch, c.row, c.column);
         swatches_[i] = swatch;
     }
@@ -350,14 +353,14 @@ void ExportPage::closeColourList() {
 }
 
 QWidget* ExportPage::buildOpacity() {
-    QGroupBox* g = group(QStringLiteral(" Alpha Blend Value "), this, "opacityBox");
+    QGroupBox* g = group(tr(" Alpha Blend Value "), this, "opacityBox");
     opacitySlider_ = new QSlider(Qt::Horizontal, g);
     opacitySlider_->setObjectName(QStringLiteral("opacitySlider"));
     opacitySlider_->setRange(50, 255);
     opacitySlider_->setTickInterval(10);
     opacitySlider_->setTickPosition(QSlider::TicksBelow);
     opacitySlider_->setValue(255);
-    opacitySlider_->setStatusTip(QStringLiteral("Самая бесполезная штука в программе"));
+    opacitySlider_->setStatusTip(tr("Самая бесполезная штука в программе"));
     tightLayout<QVBoxLayout>(g)->addWidget(opacitySlider_);
     connect(opacitySlider_, &QSlider::valueChanged, this, &ExportPage::opacityChanged);
     return g;
@@ -372,7 +375,7 @@ void ExportPage::setOpacity(int value) {
 }
 
 QWidget* ExportPage::buildInfo() {
-    infoBox_ = group(QStringLiteral("Реклама   =)   "), this, "infoBox");
+    infoBox_ = group(tr("Реклама   =)   "), this, "infoBox");
     infoBox_->setMinimumHeight(64);
     bannerLabel_ = new QLabel(infoBox_);
     bannerLabel_->setObjectName(QStringLiteral("bannerLabel"));
@@ -381,7 +384,7 @@ QWidget* ExportPage::buildInfo() {
     banner.setBold(true);
     bannerLabel_->setFont(banner);
     bannerLabel_->setStatusTip(QStringLiteral("             :-)"));
-    bannerLabel_->setToolTip(QStringLiteral("off/on"));
+    bannerLabel_->setToolTip(tr("off/on"));
     bannerLabel_->setGeometry(2, 15, 300, 30);
     return infoBox_;
 }
@@ -391,7 +394,7 @@ QWidget* ExportPage::buildNote() {
     siteLink_ = new QLabel(noteBox_);
     siteLink_->setObjectName(QStringLiteral("siteLink"));
     siteLink_->setAlignment(Qt::AlignCenter);
-    siteLink_->setStatusTip(QStringLiteral("Посетить."));
+    siteLink_->setStatusTip(tr("Посетить."));
     siteLink_->setCursor(Qt::PointingHandCursor);
     noteText_ = new QPlainTextEdit(noteBox_);
     noteText_->setObjectName(QStringLiteral("noteText"));

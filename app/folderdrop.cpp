@@ -85,7 +85,7 @@ bool FolderDrop::accepting() const {
 
 void FolderDrop::scanDropped(const std::vector<std::string>& paths) {
     if (paths.empty() || scanRunning()) return;
-    if (paths.size() != 1) message_(QStringLiteral("Кто сказал что можно тащить 2 объекта?"));
+    if (paths.size() != 1) message_(tr("Кто сказал что можно тащить 2 объекта?"));
     Q_EMIT scanRequested(QByteArray::fromStdString(scanPathForDrop(paths.front())));
 }
 

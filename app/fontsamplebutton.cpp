@@ -36,8 +36,7 @@ int FontSampleButton::styleOf(const QFont& font) {
 
 void FontSampleButton::refreshHint() {
     exportStyle_ = styleOf(font());
-    setStatusTip(QStringLiteral("Сменить. ") + font_.face + QStringLiteral(", ") +
-                 QString::number(font_.size));
+    setStatusTip(tr("Сменить. ") + font_.face + QStringLiteral(", ") + QString::number(font_.size));
 }
 
 }  // namespace sorvanto

@@ -17,6 +17,7 @@
 
 #include "app/exportcontroller.h"
 #include "app/exportpage.h"
+#include "app/folderdrop.h"
 #include "app/greeting.h"
 #include "app/hinttracker.h"
 #include "app/keypreview.h"
@@ -64,6 +65,14 @@ void fillMissing(UiServices& services, QWidget* owner) {
 
 }  // namespace
 
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/org.example.sorvanto-%1.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
 MainWindow::MainWindow(StartupOptions options, QWidget* parent)
     : QMainWindow(parent),
       options_(std::move(options)),
@@ -74,7 +83,9 @@ MainWindow::MainWindow(StartupOptions options, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setWindowIcon(programIcon());
     buildPages();
+    fitMinimumSize();
     model_->setLines(greetingLines());
     registerFont();
     const QString title = QStringLiteral("Sorvanto ") + QString::fromStdString(versionText());
@@ -105,11 +116,11 @@ void MainWindow::buildPages() {
     scanPage_ = new ScanPage({model_, &naming_, options_.services,
                               [this](ColourSlot slot) { return exportPage_->listQColor(slot); }});
     exportPage_ = new ExportPage(options_.services);
-    pages_->addTab(scanPage_, QStringLiteral("1. Сканирование диска/директории"));
-    pages_->addTab(exportPage_, QStringLiteral("2. Экспорт списка в WORD"));
+    pages_->addTab(scanPage_, tr("1. &Сканирование диска/директории"));
+    pages_->addTab(exportPage_, tr("2. &Экспорт списка в WORD"));
     statusStrip_ = new StatusStrip;
     statusStrip_->setObjectName(QStringLiteral("statusStrip"));
-    statusStrip_->setStatusTip(QStringLiteral("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
+    statusStrip_->setStatusTip(tr("[1] - \"Сканирование\"  , [2] - \"Экспорт\""));
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -218,6 +229,19 @@ void MainWindow::saveSettings() {
     if (!file.save(path, error)) options_.services.message(QString::fromStdString(error));
 }
 
+void MainWindow::fitMinimumSize() {
+    if (!centralWidget()) return;
+    setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).expandedTo(minimumSizeHint()));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitMinimumSize();
+        if (shownBefore_) placeOnScreen();
+    }
+}
+
 void MainWindow::placeOnScreen() {
     QList<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
@@ -235,6 +259,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous() || shownBefore_) return;
     shownBefore_ = true;
+    // Polished for the screen, the controls know their sizes now.
+    fitMinimumSize();
     placeOnScreen();
     awaitingFrame_ = true;
 }
@@ -344,9 +370,15 @@ void MainWindow::handleKey(Key key, Modifiers modifiers) {
 void MainWindow::openFolder() {
     if (scanRunning()) return;
     const std::string chosen =
-        options_.services.chooseFolder(QStringLiteral("Укажите путь к CD."), scanPage_->scanPath());
+        options_.services.chooseFolder(tr("Укажите путь к CD."), scanPage_->scanPath());
     if (chosen.empty()) return;
     scanPage_->setScanPath(chosen);
+    rescan();
+}
+
+void MainWindow::scanGivenFolder(const std::string& path) {
+    if (scanRunning()) return;
+    scanPage_->setScanPath(scanPathForDrop(path));
     rescan();
 }
 
@@ -357,7 +389,7 @@ void MainWindow::rescan() {
 
 void MainWindow::scan(const std::string& path) {
     scanPage_->beginScan();
-    statusStrip_->setHint(QStringLiteral("Тишина!!!  идет сканирование"));
+    statusStrip_->setHint(tr("Тишина!!!  идет сканирование"));
     PosixDirectoryLister lister(scanPage_->lineOrder());
     QElapsedTimer sincePump;
     sincePump.start();
@@ -403,7 +435,7 @@ void MainWindow::scan(const std::string& path) {
     activeScan_ = nullptr;
 
     model_->publishAppended();
-    statusStrip_->setHint(QStringLiteral("Готово."));
+    statusStrip_->setHint(tr("Готово."));
     scanPage_->endScan();
     if (pendingClose_ == PendingClose::AfterScan) QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -63,7 +63,7 @@ ScanPage::ScanPage(Catalogue catalogue, QWidget* parent)
     catalogueView_->setTextElideMode(Qt::ElideNone);
     catalogueView_->setMouseTracking(true);
     catalogueView_->setContextMenuPolicy(Qt::DefaultContextMenu);
-    waitLabel_ = new QLabel(QStringLiteral("Пять секунд..."), this);
+    waitLabel_ = new QLabel(tr("Пять секунд..."), this);
     waitLabel_->setObjectName(QStringLiteral("waitLabel"));
     QFont bold = waitLabel_->font();
     bold.setBold(true);
@@ -73,10 +73,9 @@ ScanPage::ScanPage(Catalogue catalogue, QWidget* parent)
     lineEditor_ = new QLineEdit(this);
     lineEditor_->setObjectName(QStringLiteral("lineEditor"));
     lineEditor_->hide();
-    rereadButton_ = new QPushButton(QStringLiteral("Перечитать"), this);
+    rereadButton_ = new QPushButton(tr("Перечитать"), this);
     rereadButton_->setObjectName(QStringLiteral("rereadButton"));
-    rereadButton_->setStatusTip(
-        QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
+    rereadButton_->setStatusTip(tr("Перечитать выделенное с новыми параметрами сканирования."));
     rereadButton_->hide();
     listMenu_ = new QMenu(catalogueView_);
     listMenu_->setObjectName(QStringLiteral("listMenu"));
@@ -135,19 +134,19 @@ QWidget* ScanPage::buildFindBar() {
 }
 
 void ScanPage::buildOptions() {
-    namingBox_ = new QGroupBox(QStringLiteral(" Параметры сканирования: "), this);
+    namingBox_ = new QGroupBox(tr(" &Параметры сканирования: "), this);
     namingBox_->setObjectName(QStringLiteral("namingBox"));
     namingBox_->setMouseTracking(true);
     namingBox_->installEventFilter(this);
     openButton_ = new QToolButton(namingBox_);
     openButton_->setObjectName(QStringLiteral("openButton"));
-    openButton_->setText(QStringLiteral("Открыть"));
+    openButton_->setText(tr("&Открыть"));
     openButton_->setAutoRaise(true);
-    openButton_->setStatusTip(QStringLiteral("Указать нахождение мр3 [Enter]"));
+    openButton_->setStatusTip(tr("Указать нахождение мр3 [Enter]"));
     pathButton_ = new ElidedButton(namingBox_);
     pathButton_->setObjectName(QStringLiteral("pathButton"));
-    pathButton_->setCaption(QStringLiteral("Scan"));
-    pathButton_->setStatusTip(QStringLiteral("Просканировать директорию [Ctrl+R]"));
+    pathButton_->setCaption(tr("Scan"));
+    pathButton_->setStatusTip(tr("Просканировать директорию [Ctrl+R]"));
     for (QToolButton* b : {openButton_, static_cast<QToolButton*>(pathButton_)}) {
         makeBlueCaption(b);
         b->setMouseTracking(true);
@@ -156,17 +155,16 @@ void ScanPage::buildOptions() {
     nameSourceCombo_ = new QComboBox(namingBox_);
     nameSourceCombo_->setObjectName(QStringLiteral("nameSourceCombo"));
     // In NameSource order: the item index is the source.
-    nameSourceCombo_->addItems(
-        {QStringLiteral("Имя файла"), QStringLiteral("ID3 v1 Tag"), QStringLiteral("ID3 v2 Tag")});
-    artistCheck_ = new QCheckBox(QStringLiteral("Исполнитель"), namingBox_);
+    nameSourceCombo_->addItems({tr("Имя файла"), tr("ID3 v1 Tag"), tr("ID3 v2 Tag")});
+    artistCheck_ = new QCheckBox(tr("&Исполнитель"), namingBox_);
     artistCheck_->setObjectName(QStringLiteral("artistCheck"));
-    artistCheck_->setStatusTip(QStringLiteral("ID3 Tag - Artist"));
-    titleCheck_ = new QCheckBox(QStringLiteral("Название"), namingBox_);
+    artistCheck_->setStatusTip(tr("ID3 Tag - Artist"));
+    titleCheck_ = new QCheckBox(tr("&Название"), namingBox_);
     titleCheck_->setObjectName(QStringLiteral("titleCheck"));
-    titleCheck_->setStatusTip(QStringLiteral("ID3 Tag - Title"));
-    cutNumberCheck_ = new QCheckBox(QStringLiteral("Минус"), namingBox_);
+    titleCheck_->setStatusTip(tr("ID3 Tag - Title"));
+    cutNumberCheck_ = new QCheckBox(tr("&Минус"), namingBox_);
     cutNumberCheck_->setObjectName(QStringLiteral("cutNumberCheck"));
-    cutNumberCheck_->setStatusTip(QStringLiteral("Убрать начальные цифры из названия."));
+    cutNumberCheck_->setStatusTip(tr("Убрать начальные цифры из названия."));
     for (QCheckBox* box : {artistCheck_, titleCheck_, cutNumberCheck_}) box->setChecked(true);
     cutLimitSpin_ = new QSpinBox(namingBox_);
     cutLimitSpin_->setObjectName(QStringLiteral("cutLimitSpin"));

@@ -245,6 +245,10 @@ void SettingsBinding::saveKey(IniFile& file, SettingKey key) const {
         case SettingKey::ReadsInFlight:
             table_.writeInteger(file, key, *t_.readsInFlight);
             return;
+        case SettingKey::Language:
+            // Chosen in the file by hand and read at start; kept as it is.
+            table_.writeText(file, key, table_.readText(file, key));
+            return;
         default:
             return;
     }

@@ -43,13 +43,11 @@ StatusStrip::StatusStrip(QWidget* parent)
     setFixedHeight(21);
     opacityPanel_->setAlignment(Qt::AlignCenter);
     opacityPanel_->setIndent(0);
-    helpButton_ =
-        makeButton(QStringLiteral("?"), "helpButton", QStringLiteral("Help [F1]"), Qt::red, this);
+    helpButton_ = makeButton(QStringLiteral("?"), "helpButton", tr("Help [F1]"), Qt::red, this);
     QFont bold = helpButton_->font();
     bold.setBold(true);
     helpButton_->setFont(bold);
-    mailButton_ =
-        makeButton(QStringLiteral("@"), "mailButton", QStringLiteral("Send mail."), Qt::blue, this);
+    mailButton_ = makeButton(QStringLiteral("@"), "mailButton", tr("Send mail."), Qt::blue, this);
     connect(helpButton_, &QToolButton::clicked, this, &StatusStrip::helpClicked);
     connect(mailButton_, &QToolButton::clicked, this, &StatusStrip::mailClicked);
     place();

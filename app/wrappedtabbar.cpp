@@ -31,8 +31,9 @@ QStringList WrappedTabBar::captionLines(const QString& caption) {
 QSize WrappedTabBar::tabSizeHint(int index) const {
     const QStringList lines = captionLines(tabText(index));
     int longest = 0;
+    // Measured as drawn: the "&" of a mnemonic takes no room.
     for (const QString& line : lines)
-        longest = qMax(longest, fontMetrics().horizontalAdvance(line));
+        longest = qMax(longest, fontMetrics().size(Qt::TextShowMnemonic, line).width());
     const int across = static_cast<int>(lines.size()) * fontMetrics().height() + kPadding;
     // The bar stands on the left edge: a tab is tall by its text's length.
     return {across, longest + 2 * kPadding};
@@ -57,7 +58,10 @@ void WrappedTabBar::paintEvent(QPaintEvent*) {
         painter.rotate(-90);
         const QRect text(kPadding, 0, r.height() - 2 * kPadding, r.width());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(text, Qt::AlignCenter, captionLines(tabText(i)).join(u'\n'));
+        const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
+                                 ? Qt::TextShowMnemonic
+                                 : Qt::TextHideMnemonic;
+        painter.drawText(text, Qt::AlignCenter | mnemonic, captionLines(tabText(i)).join(u'\n'));
         painter.restore();
     }
 }

@@ -2,6 +2,7 @@
 // Reading one of the help texts shipped with the program.
 #include "help/helptext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "platform/datafiles.h"
@@ -12,12 +13,14 @@ namespace sorvanto {
 std::optional<QString> readHelpText(const QString& path, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("sorvanto::HelpText", "Cannot open file \"%1\". %2")
+                    .arg(path, file.errorString());
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("sorvanto::HelpText", "Cannot read file \"%1\". %2")
+                    .arg(path, file.errorString());
         return std::nullopt;
     }
     QString text =

@@ -62,14 +62,14 @@ void HelpWindow::build() {
     textView->viewport()->setCursor(Qt::SizeAllCursor);
     textView->viewport()->installEventFilter(this);
 
-    helpTextButton = addButton("Help", "helpTextButton", 448, 35);
-    historyButton = addButton("History", "historyButton", 484, 45);
-    aboutButton = addButton("About", "aboutButton", 530, 48);
+    helpTextButton = addButton(QT_TR_NOOP("Help"), "helpTextButton", 448, 35);
+    historyButton = addButton(QT_TR_NOOP("History"), "historyButton", 484, 45);
+    aboutButton = addButton(QT_TR_NOOP("About"), "aboutButton", 530, 48);
     connect(helpTextButton, &QToolButton::clicked, this, &HelpWindow::showHelpText);
     connect(historyButton, &QToolButton::clicked, this, &HelpWindow::showHistory);
     connect(aboutButton, &QToolButton::clicked, this, &HelpWindow::showAbout);
 
-    signatureLabel = new QLabel(QString::fromUtf8(kSignOff.data(), kSignOff.size()), helpFrame);
+    signatureLabel = new QLabel(tr(kSignOff.data()), helpFrame);
     signatureLabel->setObjectName(QStringLiteral("signatureLabel"));
     QFont signature(QStringLiteral("MS Sans Serif"));
     signature.setPixelSize(11);
@@ -78,8 +78,8 @@ void HelpWindow::build() {
     ink.setColor(QPalette::WindowText, Qt::black);
     signatureLabel->setPalette(ink);
     signatureLabel->setCursor(Qt::PointingHandCursor);
-    signatureLabel->setToolTip(QStringLiteral("Закрыть"));
-    signatureLabel->setStatusTip(QStringLiteral("Закрыть"));
+    signatureLabel->setToolTip(tr("Закрыть"));
+    signatureLabel->setStatusTip(tr("Закрыть"));
     signatureLabel->setMouseTracking(true);
     signatureLabel->adjustSize();
     signatureLabel->setGeometry(4, 294, signatureLabel->width(), 13);
@@ -100,7 +100,7 @@ void HelpWindow::build() {
 QToolButton* HelpWindow::addButton(const char* caption, const char* name, int x, int width) {
     auto* button = new QToolButton(helpFrame);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromLatin1(caption));
+    button->setText(tr(caption));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     QFont small = button->font();
@@ -135,15 +135,15 @@ void HelpWindow::afterClose() {
 }
 
 void HelpWindow::showHelpText() {
-    loadText(QStringLiteral(" Немного помощи "), QStringLiteral("Help.txt"));
+    loadText(tr(" Немного помощи "), tr("Help.txt"));
 }
 
 void HelpWindow::showHistory() {
-    loadText(QStringLiteral(" Чуть чуть истории "), QStringLiteral("History.txt"));
+    loadText(tr(" Чуть чуть истории "), tr("History.txt"));
 }
 
 void HelpWindow::showAbout() {
-    loadText(QStringLiteral(" Ну и пару слов О "), QStringLiteral("About.txt"));
+    loadText(tr(" Ну и пару слов О "), tr("About.txt"));
 }
 
 void HelpWindow::loadText(const QString& caption, const QString& fileName) {

@@ -58,11 +58,14 @@ void InfoPanel::applyDesign() {
     c_.noteBox->setMouseTracking(true);
     c_.noteBox->installEventFilter(this);
 
-    c_.noteText->setPlainText(fromUtf8(kNote));
+    c_.noteText->setPlainText(tr(kNote.data()));
 }
 
 QString InfoPanel::bannerText() {
-    return QString::fromUtf16(kBannerText.data(), static_cast<qsizetype>(kBannerText.size()));
+    QString text =
+        QString::fromUtf16(kBannerText.data(), static_cast<qsizetype>(kBannerText.size()));
+    for (const char* words : kBannerWords) text.replace(QString::fromUtf8(words), tr(words));
+    return text;
 }
 
 QUrl InfoPanel::mailUrl() {

@@ -2,8 +2,6 @@
 // Where the program's own files are.
 #include "platform/datafiles.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 namespace sorvanto {
@@ -15,18 +13,33 @@ std::string executableDir() {
     return exe.parent_path().string();
 }
 
-std::string findDataFile(const std::string& name) {
-    const std::filesystem::path dir = executableDir();
-    const std::filesystem::path beside = dir / name;
-    const std::filesystem::path installed = dir / ".." / "share" / "sorvanto" / name;
+CopyKind copyKindOf(const std::string& executableFolder) {
     std::error_code error;
-    if (std::filesystem::exists(beside, error)) return beside.string();
-    if (std::filesystem::exists(installed, error)) return installed.lexically_normal().string();
-    return beside.string();
+    // A marker that cannot be seen counts as none: the copy then writes
+    // where an installed one does, never into a folder it was not meant to.
+    return std::filesystem::exists(std::filesystem::path(executableFolder) / kPortableMarker, error)
+               ? CopyKind::Portable
+               : CopyKind::Installed;
 }
 
-bool executableDirWritable() {
-    return ::access(executableDir().c_str(), W_OK) == 0;
+CopyKind copyKind() {
+    return copyKindOf(executableDir());
+}
+
+std::string dataFileIn(const std::string& executableFolder, const std::string& name) {
+    const std::filesystem::path dir = executableFolder;
+    const std::filesystem::path beside = dir / name;
+    if (copyKindOf(executableFolder) == CopyKind::Portable) return beside.string();
+    const std::filesystem::path installed =
+        (dir / ".." / "share" / "sorvanto" / name).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::exists(installed, error) && std::filesystem::exists(beside, error))
+        return beside.string();
+    return installed.string();
+}
+
+std::string findDataFile(const std::string& name) {
+    return dataFileIn(executableDir(), name);
 }
 
 }  // namespace sorvanto

@@ -16,6 +16,10 @@ MessageLanguage messageLanguage() {
     return spoken.load();
 }
 
+void setMessageLanguage(MessageLanguage language) {
+    spoken.store(language);
+}
+
 std::string localText(std::string russian, std::string english) {
     return messageLanguage() == MessageLanguage::English ? std::move(english) : std::move(russian);
 }

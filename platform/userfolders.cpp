@@ -39,14 +39,26 @@ std::string dataHome() {
     return xdgFolder("XDG_DATA_HOME", "/.local/share");
 }
 
-std::string settingsFilePath(const std::string& programName) {
+std::string settingsFilePathFor(CopyKind kind, const std::string& executableFolder,
+                                const std::string& programName) {
     const std::string folder =
-        executableDirWritable() ? executableDir() : configHome() + "/" + programName;
+        kind == CopyKind::Portable ? executableFolder : configHome() + "/" + programName;
     return folder + "/" + programName + ".ini";
 }
 
+std::string documentFolderFor(CopyKind kind, const std::string& executableFolder,
+                              const std::string& programName) {
+    return kind == CopyKind::Portable ? executableFolder : dataHome() + "/" + programName;
+}
+
+std::string settingsFilePath(const std::string& programName) {
+    const std::string folder = executableDir();
+    return settingsFilePathFor(copyKindOf(folder), folder, programName);
+}
+
 std::string documentFolder(const std::string& programName) {
-    return executableDirWritable() ? executableDir() : dataHome() + "/" + programName;
+    const std::string folder = executableDir();
+    return documentFolderFor(copyKindOf(folder), folder, programName);
 }
 
 }  // namespace sorvanto

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/atomicfile.h"
+#include "platform/messagelanguage.h"
 #include "settings/inisyntax.h"
 
 namespace sorvanto {
@@ -21,8 +22,11 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string refusalMessage(const std::string& path, const std::string& reason) {
-    return "Файл настроек \"" + path + "\" не прочитан: " + reason +
-           ". Программа работает с настройками по умолчанию и не изменит этот файл.";
+    return localText("Файл настроек \"" + path + "\" не прочитан: " + reason +
+                         ". Программа работает с настройками по умолчанию и не изменит этот файл.",
+                     "The settings file \"" + path + "\" was not read: " + reason +
+                         ". The program runs with the default settings and leaves this file as "
+                         "it is.");
 }
 
 // The file's bytes, or nullopt with refusal set when it is not read; a missing
@@ -39,10 +43,12 @@ std::optional<std::string> readSettingsFile(const std::string& path, std::string
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        refusal = refusalMessage(path, "это не обычный файл");
+        refusal =
+            refusalMessage(path, localText("это не обычный файл", "it is not a regular file"));
         return std::nullopt;
     }
-    const std::string tooLarge = refusalMessage(path, "он больше 1 МБ");
+    const std::string tooLarge =
+        refusalMessage(path, localText("он больше 1 МБ", "it is larger than 1 MiB"));
     if (static_cast<std::uint64_t>(st.st_size) > IniFile::kMaxFileSize) {
         ::close(fd);
         refusal = tooLarge;

@@ -106,6 +106,7 @@ constexpr std::array kTable{
     integer(UndoLimit, "sys", "undo", 100, between(0, 10000)),
     // Files and folders a scan reads at once where the storage answers slowly.
     integer(ReadsInFlight, "sys", "readsInFlight", kReadsInFlight, between(1, kMostReadsInFlight)),
+    text(Language, "language", "auto"),
 };
 
 constexpr bool inKeyOrder() {
@@ -113,7 +114,7 @@ constexpr bool inKeyOrder() {
         if (kTable[i].key != static_cast<SettingKey>(i)) return false;
     return true;
 }
-static_assert(kTable.size() == static_cast<std::size_t>(ReadsInFlight) + 1, "a key has no row");
+static_assert(kTable.size() == static_cast<std::size_t>(Language) + 1, "a key has no row");
 static_assert(inKeyOrder(), "the rows must follow SettingKey, which settingSpec indexes by");
 
 const char* typeName(SettingType type) {

@@ -2,7 +2,10 @@
 // A small label that shows a colour and is at the same time its only store.
 #include "view/colourswatch.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace sorvanto {
 
@@ -13,6 +16,7 @@ ColourSwatch::ColourSwatch(const QString& caption, ColourSlot slot, QWidget* par
     setFrameShape(QFrame::Box);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     setColourValue(value_);
 }
 
@@ -33,6 +37,25 @@ void ColourSwatch::setEmphasised(bool bold) {
 void ColourSwatch::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) Q_EMIT clicked();
     QLabel::mousePressEvent(event);
+}
+
+void ColourSwatch::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        Q_EMIT clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ColourSwatch::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 }  // namespace sorvanto

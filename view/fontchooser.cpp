@@ -55,7 +55,7 @@ QString withoutFoundry(const QString& family) {
 
 FontChooser::FontChooser(const QFont& font, ColourValue colour, QWidget* parent)
     : QDialog(parent), start_(font), fonts_(new QFontDialog(this)), colours_(new ColourBox(this)) {
-    setWindowTitle(QStringLiteral("Шрифт"));
+    setWindowTitle(tr("Шрифт"));
     // The font chooser lives inside this dialog, without buttons of its own.
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setWindowFlags(Qt::Widget);
@@ -73,7 +73,7 @@ FontChooser::FontChooser(const QFont& font, ColourValue colour, QWidget* parent)
     colours_->setFocusPolicy(Qt::StrongFocus);
     colours_->setCurrentColour(colour);
     auto* colourRow = new QFormLayout;
-    colourRow->addRow(QStringLiteral("Цвет:"), colours_);
+    colourRow->addRow(tr("Цвет:"), colours_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -95,15 +95,14 @@ ListCommands::ListCommands(Controls controls, CatalogueModel* model, ListUndo* u
       naming_(naming),
       options_(std::move(options)),
       services_(std::move(services)) {
-    rereadAction = addItem(QStringLiteral("Перечитать выделенное"), QKeySequence(Qt::Key_F5));
+    rereadAction = addItem(tr("Перечитать выделенное"), QKeySequence(Qt::Key_F5));
     rereadAction->setObjectName(QStringLiteral("rereadAction"));
-    rereadAction->setStatusTip(
-        QStringLiteral("Перечитать выделенное с новыми параметрами сканирования."));
-    sortAction = addItem(QStringLiteral("Сортировать"), QKeySequence(Qt::SHIFT | Qt::Key_S));
+    rereadAction->setStatusTip(tr("Перечитать выделенное с новыми параметрами сканирования."));
+    sortAction = addItem(tr("Сортировать"), QKeySequence(Qt::SHIFT | Qt::Key_S));
     sortAction->setObjectName(QStringLiteral("sortAction"));
-    deleteAction = addItem(QStringLiteral("Удалить"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    deleteAction = addItem(tr("Удалить"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     deleteAction->setObjectName(QStringLiteral("deleteAction"));
-    textCopyAction = addItem(QStringLiteral("в Блокнот"), QKeySequence(Qt::SHIFT | Qt::Key_N));
+    textCopyAction = addItem(tr("в Блокнот"), QKeySequence(Qt::SHIFT | Qt::Key_N));
     textCopyAction->setObjectName(QStringLiteral("textCopyAction"));
     c_.menu->addSeparator();
     undoAction = addItem(QStringLiteral("Нечего отменять"), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -144,9 +143,8 @@ QAction* ListCommands::addItem(const QString& caption, const QKeySequence& short
 
 void ListCommands::updateMenu() {
     const bool any = selectedCount(*c_.list->selectionModel()) >= 1;
-    rereadAction->setText(any ? QStringLiteral("Перечитать выделенное")
-                              : QStringLiteral("Надо что-то выделить"));
-    deleteAction->setText(any ? QStringLiteral("Удалить") : QStringLiteral(" "));
+    rereadAction->setText(any ? tr("Перечитать выделенное") : tr("Надо что-то выделить"));
+    deleteAction->setText(any ? tr("Удалить") : QStringLiteral(" "));
     rereadAction->setEnabled(any);
     deleteAction->setEnabled(any);
     updateUndoItems();

@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kBoxHeight = 17;  // at least; a taller row gets a taller box
 constexpr int kScrollBarAllowance = 18;
-const QString kEditHint = QStringLiteral("Левой мышью пару раз - редактирование");
+const char* const kEditHint =
+    QT_TRANSLATE_NOOP("sorvanto::ListEditor", "Левой мышью пару раз - редактирование");
 
 }  // namespace
 
@@ -101,7 +102,7 @@ void ListEditor::commitEdit() {
     c_.list->setEnabled(true);
     const std::optional<std::string> line = committedLine(edit_, lineBytes(c_.box->text()));
     if (!line) {
-        message_(QStringLiteral("Неее, так нельзя!"));
+        message_(tr("Неее, так нельзя!"));
     } else {
         const int row = focusRow();
         const ListSpot before = undo_->spot();
@@ -136,7 +137,7 @@ void ListEditor::updateRowHint(const QPoint& pos) {
     const QString text = displayText(line);
     if (QFontMetrics(c_.list->font()).horizontalAdvance(text) <= c_.list->width() - 4) return;
     // Short part at the pointer, long part (the name) in the status bar.
-    c_.list->setToolTip(kEditHint);
+    c_.list->setToolTip(tr(kEditHint));
     c_.list->setStatusTip(displayText(hintName(line)));
 }
 

@@ -15,7 +15,8 @@ const char* const kUsage =
     "Commands:\n"
     "  scan     print the catalogue of a folder of audio files\n"
     "  export   write the catalogue of a folder as a document\n"
-    "Run \"sorvanto-cli COMMAND --help\" for the options of a command.\n";
+    "Run \"sorvanto-cli COMMAND --help\" for the options of a command,\n"
+    "\"sorvanto-cli --version\" for the version.\n";
 
 }  // namespace
 
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         (args.empty() ? std::cerr : std::cout) << kUsage;
         return args.empty() ? sorvanto::cli::kExitUsage : sorvanto::cli::kExitOk;
+    }
+    if (args[0] == "--version" || args[0] == "-v") {
+        std::cout << "sorvanto-cli " << SORVANTO_VERSION << '\n';
+        return sorvanto::cli::kExitOk;
     }
     const std::string command = args[0];
     args.erase(args.begin());

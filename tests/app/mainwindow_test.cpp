@@ -117,7 +117,9 @@ void MainWindowTest::firstStart() {
     MainWindow& w = f.open();
     QCOMPARE(w.windowTitle(), QStringLiteral("Sorvanto 1.1.1"));
     QCOMPARE(w.pos(), QPoint(100, 100));
-    QCOMPARE(w.size(), QSize(440, 409));
+    // The smallest size, at least 440 x 409 (more where the fonts need it).
+    QVERIFY(w.minimumWidth() >= 440 && w.minimumHeight() >= 409);
+    QCOMPARE(w.size(), w.minimumSize());
     QCOMPARE(pages(w)->currentIndex(), 0);
     QVERIFY(!pages(w)->isTabVisible(1));
     QCOMPARE(listLines(w), greetingLines());
@@ -131,17 +133,21 @@ void MainWindowTest::firstStart() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(child<QLabel>(w, "hintPanel")->width(), w.width() - 90);
+    const QSize smallest = w.minimumSize();
     f.close();
 
     const std::string expected =
-        "[SCR]\nleft=100\ntop=100\nheight=409\nwidth=440\n\n"
+        "[SCR]\nleft=100\ntop=100\nheight=" + std::to_string(smallest.height()) +
+        "\nwidth=" + std::to_string(smallest.width()) +
+        "\n\n"
         "[sys]\npath=" +
         home +
         "\nfon1=5\nfon1.name=Century Gothic\nfon1.size=10\nfon1.color=255\n"
         "fon2=3\nfon2.name=Arbat-Bold\nfon2.size=8\nfon2.color=16711680\n"
         "fon3=0\nfon3.name=Times New Roman\nfon3.size=8\nfon3.color=0\n"
         "num=0\nnum1=0\nnum2=1\nScan=0\nartist=1\ntitle2=1\nSorvanto 1.1.1=0\nmin01=0\nR=,^\n"
-        "Alpha=255\nminV=4\nwriter=auto\ncodepage=auto\nformats=mp3\norder=natural\nundo=100\n\n"
+        "Alpha=255\nminV=4\nwriter=auto\ncodepage=auto\nformats=mp3\norder=natural\nundo=100\n"
+        "readsInFlight=32\nlanguage=auto\n\n"
         "[col]\ncolor1=-16777211\ncolor2=15780518\ncolor3=-16777194\ncolor4=12632256\n";
     QCOMPARE(QString::fromStdString(f.settingsText()), QString::fromStdString(expected));
 }
@@ -185,8 +191,8 @@ void MainWindowTest::sizeRulesAndStatusBar() {
     QCOMPARE(w.size(), QSize(700, 500));
     w.resize(asked);
     QCoreApplication::processEvents();
-    const int width = std::max(asked.width(), 440);
-    QCOMPARE(w.size(), QSize(width, std::max(asked.height(), 409)));
+    const int width = std::max(asked.width(), w.minimumWidth());
+    QCOMPARE(w.size(), QSize(width, std::max(asked.height(), w.minimumHeight())));
     auto* strip = child<StatusStrip>(w, "statusStrip");
     auto* helpButton = child<QToolButton>(w, "helpButton");
     QCOMPARE(child<QLabel>(w, "hintPanel")->width(), width - 90);
@@ -527,10 +533,12 @@ void MainWindowTest::aPlaceOffTheScreenIsBroughtOntoIt() {
                                                     .arg(frame.height())
                                                     .arg(screen.width())
                                                     .arg(screen.height())));
-    if (stays) QCOMPARE(QRect(w.pos(), w.size()), stored);
+    // A stored size below the window's smallest one (larger fonts) grows to it.
+    const QSize wanted = stored.size().expandedTo(w.minimumSize());
+    if (stays) QCOMPARE(QRect(w.pos(), w.size()), QRect(stored.topLeft(), wanted));
     // Shrunk only as far as the screen makes it.
     const QSize border = frame.size() - w.size();
-    QCOMPARE(w.size(), stored.size().boundedTo(screen.size() - border));
+    QCOMPARE(w.size(), wanted.boundedTo(screen.size() - border));
 }
 
 void MainWindowTest::keysReachTheirCommands() {

@@ -43,6 +43,8 @@ protected:
         bin = dir.mkdir("bin");
         fs::copy_file(SORVANTO_CLI, bin + "/sorvanto-cli");
         fs::copy_file(SORVANTO_TITLE_TEMPLATE, bin + "/title.docx");
+        // Unpacked as a portable copy: its marker keeps its files beside it.
+        dir.write("bin/sorvanto.portable", "");
         dir.mkdir("home");
         dir.mkdir("tmp");
         dir.write("music/Rock/Album A/Song 1.mp3", "x");

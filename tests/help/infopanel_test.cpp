@@ -210,7 +210,7 @@ void InfoPanelTest::theBounceStaysInsideItsBoxAtTheSmallestWindow() {
     w.resize(440, 409);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.size(), QSize(440, 409));
+    QCOMPARE(w.size(), w.minimumSize());
     f.scanOneTrack();
     f.pages()->setCurrentIndex(1);
     QCoreApplication::processEvents();

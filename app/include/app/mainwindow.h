@@ -3,6 +3,7 @@
 // catalogue, the scan, the keys, the export and the settings together.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <chrono>
@@ -30,6 +31,9 @@ class KeyPreview;
 class ScanPage;
 class StatusStrip;
 
+// The program's own icon, in every size it ships.
+QIcon programIcon();
+
 struct StartupOptions {
     QString settingsPath;    // the settings file, read at start and written at close
     QString fontPath;        // the private font file, registered while the window lives
@@ -56,6 +60,9 @@ public:
     void rescan();
     void handleKey(Key key, Modifiers modifiers);
     void showHelp();
+    // Scans a folder given from outside (the command line, the launcher)
+    // as a drop of it would be: a file stands for its folder.
+    void scanGivenFolder(const std::string& path);
 
     // Whether a scan runs: exactly while the list is hidden.
     bool scanRunning() const;
@@ -72,6 +79,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // What waits for a scan or an export to end before the window closes.
@@ -91,6 +99,9 @@ private:
     void scan(const std::string& path);
     // Brings the window wholly onto the screen it overlaps most.
     void placeOnScreen();
+    // The smallest size the window always had, or more where a large font
+    // or style needs more to show every control whole.
+    void fitMinimumSize();
     void applyOpacity(int value);
 
     StartupOptions options_;

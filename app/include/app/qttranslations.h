@@ -3,12 +3,17 @@
 // language of the desktop.
 #pragma once
 
+#include <QLocale>
+
 class QCoreApplication;
+class QTranslator;
 
 namespace sorvanto {
 
-// Installs Qt's translation for the system's language into app, from Qt's
-// translations folder; false when there is none (English stays).
-bool installQtTranslations(QCoreApplication& app);
+// Installs Qt's translation for the language of locale into app, from Qt's
+// translations folder; null when there is none (English stays). The
+// translator belongs to app.
+QTranslator* installQtTranslations(QCoreApplication& app,
+                                   const QLocale& locale = QLocale::system());
 
 }  // namespace sorvanto

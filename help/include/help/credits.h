@@ -3,6 +3,7 @@
 // note on the export page. Every address is a placeholder of the project's.
 #pragma once
 
+#include <QtGlobal>
 #include <string_view>
 
 namespace sorvanto {
@@ -20,19 +21,26 @@ inline constexpr std::u16string_view kBannerText =
     u"дек. 2026"
     u"                               ";  // 31
 static_assert(kBannerText.size() == 204);
+// The banner's words, each shown in the language of the window.
+inline constexpr const char* kBannerWords[] = {
+    QT_TRANSLATE_NOOP("sorvanto::InfoPanel", "Авторы: команда Sorvanto"),
+    QT_TRANSLATE_NOOP("sorvanto::InfoPanel", "дек. 2026")};
 
 inline constexpr std::string_view kMakerName = "Sorvanto";
 inline constexpr std::string_view kMakerMail = "sorvanto@example.org";
 inline constexpr std::string_view kMakerSite = "sorvanto.example.org";
 inline constexpr std::string_view kMailSubject = "Sorvanto";
 
-inline constexpr std::string_view kSignOff = "С уважением, команда Sorvanto";
+// The texts in Russian, marked for the translation of the window that shows them.
+inline constexpr std::string_view kSignOff =
+    QT_TRANSLATE_NOOP("sorvanto::HelpWindow", "С уважением, команда Sorvanto");
 
 inline constexpr std::string_view kNote =
-    "Спасибо, что пользуетесь Sorvanto!\n"
-    "Шрифты, нумерацию и разделитель можно менять перед каждым экспортом.\n"
-    "Документ собирается по шаблону title.docx: его можно поправить под себя.\n"
-    "Вопросы и пожелания: sorvanto@example.org (кнопка «@» в строке состояния).\n"
-    "Приятного прослушивания!";
+    QT_TRANSLATE_NOOP("sorvanto::InfoPanel",
+                      "Спасибо, что пользуетесь Sorvanto!\n"
+                      "Шрифты, нумерацию и разделитель можно менять перед каждым экспортом.\n"
+                      "Документ собирается по шаблону title.docx: его можно поправить под себя.\n"
+                      "Вопросы и пожелания: sorvanto@example.org (кнопка «@» в строке состояния).\n"
+                      "Приятного прослушивания!");
 
 }  // namespace sorvanto

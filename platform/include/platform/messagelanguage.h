@@ -10,6 +10,8 @@ namespace sorvanto {
 enum class MessageLanguage { Russian, English };
 
 MessageLanguage messageLanguage();
+// The language spoken from now on: the window's, chosen once at its start.
+void setMessageLanguage(MessageLanguage language);
 
 // The text of a message in the language now spoken.
 std::string localText(std::string russian, std::string english);

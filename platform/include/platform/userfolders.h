@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/datafiles.h"
+
 namespace sorvanto {
 
 // The base folders of the XDG rules: $XDG_CONFIG_HOME and $XDG_DATA_HOME where
@@ -14,11 +16,15 @@ std::string configHome();
 std::string dataHome();
 
 // The settings file of the program named programName ("sorvanto"):
-// programName.ini beside the executable in a portable copy (one whose folder is
-// writable), otherwise in configHome()/programName/.
+// programName.ini beside the executable in a portable copy (see copyKind()),
+// otherwise in configHome()/programName/.
 std::string settingsFilePath(const std::string& programName);
+std::string settingsFilePathFor(CopyKind kind, const std::string& executableFolder,
+                                const std::string& programName);
 // Where the program saves its documents: beside the executable in a portable
 // copy, otherwise dataHome()/programName.
 std::string documentFolder(const std::string& programName);
+std::string documentFolderFor(CopyKind kind, const std::string& executableFolder,
+                              const std::string& programName);
 
 }  // namespace sorvanto

@@ -55,6 +55,8 @@ enum class SettingKey {
     Order,
     UndoLimit,
     ReadsInFlight,
+    // The language of the window: "auto" (the desktop's), "ru" or "en".
+    Language,
 };
 
 enum class SettingType { Integer, Boolean, Text };

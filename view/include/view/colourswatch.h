@@ -26,6 +26,10 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Reached by Tab, a swatch opens its colours with Space (Enter exports)
+    // and shows the focus with the style's own mark.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     ColourSlot slot_;
