@@ -96,10 +96,10 @@ ScanPage::ScanPage(Catalogue catalogue, QWidget* parent)
 QWidget* ScanPage::buildFindBar() {
     findBar_ = new QWidget(this);
     findBar_->setObjectName(QStringLiteral("findBar"));
-    auto* caption = new QLabel(QStringLiteral("Найти:"), findBar_);
+    auto* caption = new QLabel(tr("Найти:"), findBar_);
     findField_ = new QLineEdit(findBar_);
     findField_->setObjectName(QStringLiteral("findField"));
-    findField_->setStatusTip(QStringLiteral("Искать в названиях, без учёта регистра [Ctrl+F]"));
+    findField_->setStatusTip(tr("Искать в названиях, без учёта регистра [Ctrl+F]"));
     caption->setBuddy(findField_);
     auto toolButton = [this](const char* name, const QString& text, const QString& hint) {
         auto* b = new QToolButton(findBar_);
@@ -110,16 +110,16 @@ QWidget* ScanPage::buildFindBar() {
         return b;
     };
     findPreviousButton_ = toolButton("findPreviousButton", QStringLiteral("▲"),
-                                     QStringLiteral("Предыдущее совпадение [Shift+F3]"));
+                                     tr("Предыдущее совпадение [Shift+F3]"));
     findNextButton_ = toolButton("findNextButton", QStringLiteral("▼"),
-                                 QStringLiteral("Следующее совпадение [F3], [Enter]"));
-    findInPathsCheck_ = new QCheckBox(QStringLiteral("и в путях"), findBar_);
+                                 tr("Следующее совпадение [F3], [Enter]"));
+    findInPathsCheck_ = new QCheckBox(tr("и в путях"), findBar_);
     findInPathsCheck_->setObjectName(QStringLiteral("findInPathsCheck"));
-    findInPathsCheck_->setStatusTip(QStringLiteral("Искать и в путях к файлам"));
+    findInPathsCheck_->setStatusTip(tr("Искать и в путях к файлам"));
     findCountLabel_ = new QLabel(findBar_);
     findCountLabel_->setObjectName(QStringLiteral("findCountLabel"));
     findCloseButton_ =
-        toolButton("findCloseButton", QStringLiteral("✕"), QStringLiteral("Закрыть поиск [Esc]"));
+        toolButton("findCloseButton", QStringLiteral("✕"), tr("Закрыть поиск [Esc]"));
     auto* row = new QHBoxLayout(findBar_);
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(4);
@@ -173,19 +173,19 @@ void ScanPage::buildOptions() {
     codepageCombo_ = new QComboBox(namingBox_);
     codepageCombo_->setObjectName(QStringLiteral("codepageCombo"));
     // Each item holds the codepage's name as the settings file stores it.
-    codepageCombo_->addItem(QStringLiteral("Кодировка: авто"), QStringLiteral("auto"));
+    codepageCombo_->addItem(tr("Кодировка: авто"), QStringLiteral("auto"));
     for (Codepage c : {Codepage::Cp1251, Codepage::Cp1252, Codepage::Latin1, Codepage::Koi8r,
                        Codepage::Cp866}) {
         const QString name = QString::fromUtf8(codepageName(c).data(),
                                                static_cast<qsizetype>(codepageName(c).size()));
-        codepageCombo_->addItem(QStringLiteral("Кодировка: ") + name, name);
+        codepageCombo_->addItem(tr("Кодировка: %1").arg(name), name);
     }
     codepageCombo_->setStatusTip(
-        QStringLiteral("Кодировка старых тегов. Авто - по буквам текста."));
+        tr("Кодировка старых тегов. Авто - по буквам текста."));
     formatsButton_ = new QToolButton(namingBox_);
     formatsButton_->setObjectName(QStringLiteral("formatsButton"));
     formatsButton_->setPopupMode(QToolButton::InstantPopup);
-    formatsButton_->setStatusTip(QStringLiteral("Какие файлы вносить в список."));
+    formatsButton_->setStatusTip(tr("Какие файлы вносить в список."));
     buildFormatsMenu();
     auto* grid = new QGridLayout(namingBox_);
     grid->setContentsMargins(6, 4, 6, 4);
@@ -250,10 +250,10 @@ void ScanPage::formatToggled() {
 
 void ScanPage::showFormats() {
     const AudioFormats formats = chosenFormats();
-    formatsButton_->setText(QStringLiteral("Форматы: ") +
-                            (formats == AudioFormats::all()
-                                 ? QStringLiteral("все")
-                                 : QString::fromStdString(formats.list())));
+    formatsButton_->setText(tr("Форматы: %1")
+                                .arg(formats == AudioFormats::all()
+                                         ? tr("все")
+                                         : QString::fromStdString(formats.list())));
 }
 
 void ScanPage::buildList(const Catalogue& catalogue) {

@@ -30,37 +30,37 @@ struct TargetReset {
 };
 
 QString undoCaption(const ListStep* step) {
-    if (step == nullptr) return QStringLiteral("Нечего отменять");
+    if (step == nullptr) return ListCommands::tr("Нечего отменять");
     switch (step->kind()) {
         case StepKind::Edit:
-            return QStringLiteral("Отменить правку");
+            return ListCommands::tr("Отменить правку");
         case StepKind::Delete:
-            return QStringLiteral("Отменить удаление");
+            return ListCommands::tr("Отменить удаление");
         case StepKind::Sort:
-            return QStringLiteral("Отменить сортировку");
+            return ListCommands::tr("Отменить сортировку");
         case StepKind::Reread:
-            return QStringLiteral("Отменить перечитывание");
+            return ListCommands::tr("Отменить перечитывание");
         case StepKind::Scan:
-            return QStringLiteral("Отменить сканирование");
+            return ListCommands::tr("Отменить сканирование");
     }
-    return QStringLiteral("Отменить");
+    return ListCommands::tr("Отменить");
 }
 
 QString redoCaption(const ListStep* step) {
-    if (step == nullptr) return QStringLiteral("Нечего возвращать");
+    if (step == nullptr) return ListCommands::tr("Нечего возвращать");
     switch (step->kind()) {
         case StepKind::Edit:
-            return QStringLiteral("Вернуть правку");
+            return ListCommands::tr("Вернуть правку");
         case StepKind::Delete:
-            return QStringLiteral("Вернуть удаление");
+            return ListCommands::tr("Вернуть удаление");
         case StepKind::Sort:
-            return QStringLiteral("Вернуть сортировку");
+            return ListCommands::tr("Вернуть сортировку");
         case StepKind::Reread:
-            return QStringLiteral("Вернуть перечитывание");
+            return ListCommands::tr("Вернуть перечитывание");
         case StepKind::Scan:
-            return QStringLiteral("Вернуть сканирование");
+            return ListCommands::tr("Вернуть сканирование");
     }
-    return QStringLiteral("Вернуть");
+    return ListCommands::tr("Вернуть");
 }
 
 }  // namespace
@@ -105,15 +105,15 @@ ListCommands::ListCommands(Controls controls, CatalogueModel* model, ListUndo* u
     textCopyAction = addItem(tr("в Блокнот"), QKeySequence(Qt::SHIFT | Qt::Key_N));
     textCopyAction->setObjectName(QStringLiteral("textCopyAction"));
     c_.menu->addSeparator();
-    undoAction = addItem(QStringLiteral("Нечего отменять"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction = addItem(tr("Нечего отменять"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoAction->setObjectName(QStringLiteral("undoAction"));
-    undoAction->setStatusTip(QStringLiteral("Вернуть список, каким он был до последней перемены."));
-    redoAction = addItem(QStringLiteral("Нечего возвращать"),
+    undoAction->setStatusTip(tr("Вернуть список, каким он был до последней перемены."));
+    redoAction = addItem(tr("Нечего возвращать"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setObjectName(QStringLiteral("redoAction"));
-    redoAction->setStatusTip(QStringLiteral("Сделать отменённое снова."));
+    redoAction->setStatusTip(tr("Сделать отменённое снова."));
     connect(rereadAction, &QAction::triggered, this, &ListCommands::rereadSelection);
     connect(sortAction, &QAction::triggered, this, &ListCommands::sortLines);
     connect(deleteAction, &QAction::triggered, this, &ListCommands::deleteSelection);

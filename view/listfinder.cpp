@@ -208,7 +208,7 @@ void ListFinder::showCount() {
     }
     const std::vector<std::size_t>& rows = matches();
     if (rows.empty()) {
-        c_.count->setText(QStringLiteral("Не найдено"));
+        c_.count->setText(tr("Не найдено"));
         palette.setColor(QPalette::WindowText, Qt::red);
         c_.count->setPalette(palette);
         return;
@@ -218,9 +218,9 @@ void ListFinder::showCount() {
     const auto at =
         std::lower_bound(rows.begin(), rows.end(), static_cast<std::size_t>(std::max(current, 0)));
     if (current >= 0 && at != rows.end() && *at == static_cast<std::size_t>(current)) {
-        c_.count->setText(QStringLiteral("%1 из %2").arg(at - rows.begin() + 1).arg(rows.size()));
+        c_.count->setText(tr("%1 из %2").arg(at - rows.begin() + 1).arg(rows.size()));
     } else {
-        c_.count->setText(QStringLiteral("Найдено: %1").arg(rows.size()));
+        c_.count->setText(tr("Найдено: %1").arg(rows.size()));
     }
 }
 

@@ -497,6 +497,70 @@ Happy listening!</translation>
         <source>Надо что-то выделить</source>
         <translation>Select something first</translation>
     </message>
+    <message>
+        <source>Нечего отменять</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Отменить правку</source>
+        <translation>Undo edit</translation>
+    </message>
+    <message>
+        <source>Отменить удаление</source>
+        <translation>Undo delete</translation>
+    </message>
+    <message>
+        <source>Отменить сортировку</source>
+        <translation>Undo sort</translation>
+    </message>
+    <message>
+        <source>Отменить перечитывание</source>
+        <translation>Undo re-read</translation>
+    </message>
+    <message>
+        <source>Отменить сканирование</source>
+        <translation>Undo scan</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Нечего возвращать</source>
+        <translation>Nothing to redo</translation>
+    </message>
+    <message>
+        <source>Вернуть правку</source>
+        <translation>Redo edit</translation>
+    </message>
+    <message>
+        <source>Вернуть удаление</source>
+        <translation>Redo delete</translation>
+    </message>
+    <message>
+        <source>Вернуть сортировку</source>
+        <translation>Redo sort</translation>
+    </message>
+    <message>
+        <source>Вернуть перечитывание</source>
+        <translation>Redo re-read</translation>
+    </message>
+    <message>
+        <source>Вернуть сканирование</source>
+        <translation>Redo scan</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Вернуть список, каким он был до последней перемены.</source>
+        <translation>Bring the list back to how it was before the last change.</translation>
+    </message>
+    <message>
+        <source>Сделать отменённое снова.</source>
+        <translation>Do again what was undone.</translation>
+    </message>
 </context>
 <context>
     <name>sorvanto::ListEditor</name>
@@ -507,6 +571,21 @@ Happy listening!</translation>
     <message>
         <source>Неее, так нельзя!</source>
         <translation>Nooo, you cannot do that!</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanto::ListFinder</name>
+    <message>
+        <source>Не найдено</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Найдено: %1</source>
+        <translation>Found: %1</translation>
     </message>
 </context>
 <context>
@@ -605,6 +684,58 @@ Happy listening!</translation>
     <message>
         <source>&amp;Минус</source>
         <translation>&amp;Cut number</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Искать в названиях, без учёта регистра [Ctrl+F]</source>
+        <translation>Find in the names, ignoring case [Ctrl+F]</translation>
+    </message>
+    <message>
+        <source>Предыдущее совпадение [Shift+F3]</source>
+        <translation>Previous match [Shift+F3]</translation>
+    </message>
+    <message>
+        <source>Следующее совпадение [F3], [Enter]</source>
+        <translation>Next match [F3], [Enter]</translation>
+    </message>
+    <message>
+        <source>и в путях</source>
+        <translation>in paths too</translation>
+    </message>
+    <message>
+        <source>Искать и в путях к файлам</source>
+        <translation>Search the paths of the files too</translation>
+    </message>
+    <message>
+        <source>Закрыть поиск [Esc]</source>
+        <translation>Close the search [Esc]</translation>
+    </message>
+    <message>
+        <source>Кодировка: авто</source>
+        <translation>Codepage: auto</translation>
+    </message>
+    <message>
+        <source>Кодировка: %1</source>
+        <translation>Codepage: %1</translation>
+    </message>
+    <message>
+        <source>Кодировка старых тегов. Авто - по буквам текста.</source>
+        <translation>The codepage of old tags. Auto: chosen by the letters of each text.</translation>
+    </message>
+    <message>
+        <source>Какие файлы вносить в список.</source>
+        <translation>Which files go into the list.</translation>
+    </message>
+    <message>
+        <source>Форматы: %1</source>
+        <translation>Formats: %1</translation>
+    </message>
+    <message>
+        <source>все</source>
+        <translation>all</translation>
     </message>
 </context>
 <context>
