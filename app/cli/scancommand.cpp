@@ -21,9 +21,9 @@ const char* const kNamingOptionsHelp =
     "                       (--no-artist and --no-title together keep the title)\n"
     "  --cut N              cut a leading track number; N (4 to 9) is the furthest\n"
     "                       position of the dash after the number\n"
-    "  --reads-in-flight N  read up to N files and folders at once (1 to 64) where\n"
+    "  --reads-in-flight N  read up to N files and folders at once (1 to 256) where\n"
     "                       the storage answers slowly, as a network share does;\n"
-    "                       1 reads one after another (default: 32)\n";
+    "                       1 reads one after another (default: 64)\n";
 
 namespace {
 

@@ -79,9 +79,8 @@ int main(int argc, char** argv) {
     qint64 longestGap = 0;
     QTimer turns;
     turns.setInterval(1);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTurn.restart());
-    });
+    QObject::connect(&turns, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTurn.restart()); });
     for (int i = 0; i < repeat; ++i) {
         QElapsedTimer timer;
         timer.start();

@@ -75,7 +75,7 @@ TEST(SettingsTable, FirstStartWritesEveryDefaultInItsSection) {
               "fon2=3\nfon2.name=Arbat-Bold\nfon2.size=8\nfon2.color=16711680\n"
               "fon3=0\nfon3.name=Times New Roman\nfon3.size=8\nfon3.color=0\n"
               "num=1\nnum1=1\nnum2=1\nScan=0\nartist=1\ntitle2=1\nSorvanto 1.1.1=1\nmin01=0\n"
-              "R=,^\nAlpha=255\nminV=4\nwriter=auto\n\n"
+              "R=,^\nAlpha=255\nminV=4\nwriter=auto\nreadsInFlight=64\n\n"
               "[col]\ncolor1=-16777211\ncolor2=15780518\ncolor3=-16777194\ncolor4=12632256\n");
 }
 
@@ -147,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
                  SettingKey::Separator, std::string("a b")},
         ReadCase{"writer as the command line reads it", "[Sys]\r\nwriter = libreoffice\r\n",
                  SettingKey::Writer, std::string("libreoffice")},
-        ReadCase{"missing reads in flight", "", SettingKey::ReadsInFlight, 32},
+        ReadCase{"missing reads in flight", "", SettingKey::ReadsInFlight, 64},
         ReadCase{"no reads in flight", "[sys]\nreadsInFlight=0\n", SettingKey::ReadsInFlight, 1},
         ReadCase{"more reads in flight than a share is asked for", "[sys]\nreadsInFlight=1000\n",
-                 SettingKey::ReadsInFlight, 64}),
+                 SettingKey::ReadsInFlight, 256}),
     [](const testing::TestParamInfo<ReadCase>& info) { return testName(info.param.what); });
 
 struct WriteCase {
