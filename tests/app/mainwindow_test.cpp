@@ -139,7 +139,7 @@ void MainWindowTest::firstStart() {
         "fon2=3\nfon2.name=Arbat-Bold\nfon2.size=8\nfon2.color=16711680\n"
         "fon3=0\nfon3.name=Times New Roman\nfon3.size=8\nfon3.color=0\n"
         "num=0\nnum1=0\nnum2=1\nScan=0\nartist=1\ntitle2=1\nSorvanto 1.1.1=0\nmin01=0\nR=,^\n"
-        "Alpha=255\nminV=4\nwriter=auto\n\n"
+        "Alpha=255\nminV=4\nwriter=auto\nreadsInFlight=64\n\n"
         "[col]\ncolor1=-16777211\ncolor2=15780518\ncolor3=-16777194\ncolor4=12632256\n";
     QCOMPARE(QString::fromStdString(f.settingsText()), QString::fromStdString(expected));
 }
