@@ -374,29 +374,42 @@ void DocxDocument::setAlignment(int alignment) {
                          w_.val.c_str(), value);
 }
 
-std::string DocxDocument::xml() {
+std::vector<std::string_view> DocxDocument::xmlPieces(std::string& tree) {
     flush();
-    std::string tree;
+    tree.clear();
     StringWriter writer(tree);
     doc_.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    std::size_t size = tree.size();
-    for (const std::vector<std::string>& pieces : writtenOut_)
-        for (const std::string& piece : pieces) size += piece.size();
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
-    out.reserve(out.size() + size);
+    static constexpr std::string_view kDeclaration =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+    std::vector<std::string_view> pieces{kDeclaration};
+    auto add = [&pieces](std::string_view piece) {
+        if (!piece.empty()) pieces.push_back(piece);
+    };
     // The marks of written-out paragraphs give way to their text.
+    const std::string_view all(tree);
     const std::string mark = "<?" + markName_ + " ";
     std::size_t from = 0;
-    for (std::size_t at = tree.find(mark); at != std::string::npos; at = tree.find(mark, from)) {
-        out.append(tree, from, at - from);
+    for (std::size_t at = all.find(mark); at != std::string_view::npos; at = all.find(mark, from)) {
+        add(all.substr(from, at - from));
         const std::size_t number = at + mark.size();
-        const std::size_t end = tree.find("?>", number);
+        const std::size_t end = all.find("?>", number);
         for (const std::string& piece :
-             writtenOut_.at(std::stoul(tree.substr(number, end - number))))
-            out += piece;
+             writtenOut_.at(std::stoul(std::string(all.substr(number, end - number)))))
+            add(piece);
         from = end + 2;
     }
-    out.append(tree, from, std::string::npos);
+    add(all.substr(from));
+    return pieces;
+}
+
+std::string DocxDocument::xml() {
+    std::string tree;
+    const std::vector<std::string_view> pieces = xmlPieces(tree);
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    std::string out;
+    out.reserve(size);
+    for (std::string_view piece : pieces) out += piece;
     return out;
 }
 

@@ -346,6 +346,11 @@ DocxPackage::DocxPackage(const std::string& path)
 
 void DocxPackage::save(const std::string& path, std::string_view mainXml,
                        std::string_view stylesXml) const {
+    save(path, std::vector<std::string_view>{mainXml}, stylesXml);
+}
+
+void DocxPackage::save(const std::string& path, const std::vector<std::string_view>& mainXmlPieces,
+                       std::string_view stylesXml) const {
     const std::string failed =
         localText("Не удалось сохранить ", "cannot save ") + quote(path) + ": ";
     zip_source_t* source = nullptr;
@@ -356,26 +361,35 @@ void DocxPackage::save(const std::string& path, std::string_view mainXml,
     zip_source_keep(source);
     std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> keep(source, zip_source_free);
 
-    auto replace = [&](const std::string& name, std::string_view data) {
+    auto replace = [&](const std::string& name, const std::vector<std::string_view>& pieces) {
         const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), ZIP_FL_NOCASE);
-        zip_source_t* part = zip_source_buffer(archive.get(), data.data(), data.size(), 0);
+        // The pieces are only read: libzip takes its fragments as writable
+        // bytes, and does not free or change them when told not to own them.
+        std::vector<zip_buffer_fragment_t> fragments;
+        for (std::string_view piece : pieces)
+            if (!piece.empty())
+                fragments.push_back(
+                    {reinterpret_cast<zip_uint8_t*>(const_cast<char*>(piece.data())),
+                     piece.size()});
+        zip_source_t* part =
+            zip_source_buffer_fragment(archive.get(), fragments.data(), fragments.size(), 0);
         if (index < 0 || !part ||
             zip_file_replace(archive.get(), static_cast<zip_uint64_t>(index), part, 0) != 0) {
             if (part) zip_source_free(part);
             throw AutomationError(failed + zip_strerror(archive.get()));
         }
     };
-    replace(mainName_, mainXml);
-    if (!stylesXml.empty() && !stylesName_.empty()) replace(stylesName_, stylesXml);
-    if (!contentTypes_.empty()) replace(kContentTypesName, contentTypes_);
+    replace(mainName_, mainXmlPieces);
+    if (!stylesXml.empty() && !stylesName_.empty()) replace(stylesName_, {stylesXml});
+    if (!contentTypes_.empty()) replace(kContentTypesName, {contentTypes_});
     // A new document, not the template: its own date, its own maker.
     const std::string core = documentCoreProperties(templateCore_, w3cdtfNow());
     const std::string app = documentExtendedProperties(templateApp_);
     auto present = [&](const std::string& name) {
         return !name.empty() && zip_name_locate(archive.get(), name.c_str(), ZIP_FL_NOCASE) >= 0;
     };
-    if (present(coreName_)) replace(coreName_, core);
-    if (present(appName_)) replace(appName_, app);
+    if (present(coreName_)) replace(coreName_, {core});
+    if (present(appName_)) replace(appName_, {app});
     if (zip_close(archive.get()) != 0) throw AutomationError(failed + zip_strerror(archive.get()));
     archive.release();
 

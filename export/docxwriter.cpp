@@ -115,7 +115,9 @@ void DocxWriter::setParagraphAlignment(int alignment) {
 
 void DocxWriter::saveAs(const std::string& path) {
     DocxDocument& doc = document();
-    package_->save(path, doc.xml(), styles_ ? styles_->xml() : std::string());
+    std::string tree;
+    const std::vector<std::string_view> pieces = doc.xmlPieces(tree);
+    package_->save(path, pieces, styles_ ? styles_->xml() : std::string());
 }
 
 void DocxWriter::documentsClose() {

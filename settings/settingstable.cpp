@@ -58,10 +58,12 @@ constexpr int kBlack = 0;
 constexpr int kBoldUnderline = 5;
 constexpr int kBoldItalic = 3;
 constexpr int kPlain = 0;
-// Measured over a network share's latency (bench/slowstorage): more reads at
-// once gain little past this, and a share serves other users too.
-constexpr int kReadsInFlight = 32;
-constexpr int kMostReadsInFlight = 64;
+// Measured on slowfs at 1 ms a request serving 64 at once (bench/slowstorage,
+// 20,000 files): 32 reads at once took 10.5 s, 64 took 8.4 to 9.4 s, 128 7.7 s
+// and 256 8.2 s; past 64 the gain is small and unsteady, and a share serves
+// other users too. The limit leaves room for storage that answers more at once.
+constexpr int kReadsInFlight = 64;
+constexpr int kMostReadsInFlight = 256;
 
 constexpr std::array kTable{
     integer(WindowLeft, "SCR", "left", 100),

@@ -38,9 +38,9 @@ const char* const kNamingOptionsHelp =
     "                       the order of each folder's entries: numbers by their\n"
     "                       value, \"2 - x\" before \"10 - x\" (natural, the default),\n"
     "                       or character by character (plain)\n"
-    "  --reads-in-flight N  read up to N files and folders at once (1 to 64) where\n"
+    "  --reads-in-flight N  read up to N files and folders at once (1 to 256) where\n"
     "                       the storage answers slowly, as a network share does;\n"
-    "                       1 reads one after another (default: 32)\n";
+    "                       1 reads one after another (default: 64)\n";
 
 namespace {
 

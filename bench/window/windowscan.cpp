@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
@@ -79,9 +80,8 @@ int main(int argc, char** argv) {
     qint64 longestGap = 0;
     QTimer turns;
     turns.setInterval(1);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTurn.restart());
-    });
+    QObject::connect(&turns, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTurn.restart()); });
     for (int i = 0; i < repeat; ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -103,7 +103,12 @@ int main(int argc, char** argv) {
                 lines ? (scannedKib - startKib) * 1024.0 / lines : 0.0);
     std::printf("longest wait for events during the scan: %lld ms\n",
                 static_cast<long long>(longestGap));
-    auto* list = form.findChild<QListView*>();
+    // By name: the combo boxes' pop-ups are list views too.
+    auto* list = form.findChild<QListView*>(QStringLiteral("catalogueView"));
+    if (!list || !list->isVisible()) {
+        std::fprintf(stderr, "the catalogue's list is not shown after the scan\n");
+        return 1;
+    }
     list->setFocus();
     const int middle = static_cast<int>(lines / 2);
     auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -119,14 +124,25 @@ int main(int argc, char** argv) {
              const QRect r = list->visualRect(list->indexAt(QPoint(5, 40)));
              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
          }},
-        {"select to the end (Shift+Ctrl+End)",
-         key(Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier)},
+        // Ctrl with Shift moves without selecting in a list view; Shift
+        // alone selects from the current line.
+        {"select to the end (Shift+End)", key(Qt::Key_End, Qt::ShiftModifier)},
         {"select all (Ctrl+A)", key(Qt::Key_A, Qt::ControlModifier)},
         {"jump to the middle line",
          [&] { list->setCurrentIndex(form.catalogue()->index(middle)); }},
         {"scroll to the start (Ctrl+Home)", key(Qt::Key_Home, Qt::ControlModifier)},
     };
-    for (const auto& [what, input] : steps)
-        std::printf("%-40s %8.1f ms\n", what, millisecondsOf(list, input));
+    // Lines selected, counted from the selection's ranges, so that a key that
+    // selected nothing shows as such.
+    auto selected = [&] {
+        long long n = 0;
+        for (const QItemSelectionRange& range : list->selectionModel()->selection())
+            n += range.height();
+        return n;
+    };
+    for (const auto& [what, input] : steps) {
+        const double ms = millisecondsOf(list, input);
+        std::printf("%-40s %8.1f ms  (%lld lines selected)\n", what, ms, selected());
+    }
     return 0;
 }

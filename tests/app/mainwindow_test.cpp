@@ -147,7 +147,7 @@ void MainWindowTest::firstStart() {
         "fon3=0\nfon3.name=Times New Roman\nfon3.size=8\nfon3.color=0\n"
         "num=0\nnum1=0\nnum2=1\nScan=0\nartist=1\ntitle2=1\nSorvanto 1.1.1=0\nmin01=0\nR=,^\n"
         "Alpha=255\nminV=4\nwriter=auto\ncodepage=auto\nformats=mp3\norder=natural\nundo=100\n"
-        "readsInFlight=32\nlanguage=auto\n\n"
+        "readsInFlight=64\nlanguage=auto\n\n"
         "[col]\ncolor1=-16777211\ncolor2=15780518\ncolor3=-16777194\ncolor4=12632256\n";
     QCOMPARE(QString::fromStdString(f.settingsText()), QString::fromStdString(expected));
 }

@@ -168,8 +168,8 @@ void SettingsBindingTest::edgeCases_data() {
         << QStringList{QStringLiteral("readsInFlight=1\n")};
     QTest::newRow("reads in flight missing")
         << QStringLiteral("[sys]\n")
-        << WindowCheck([](const MainWindow& w) { QCOMPARE(w.readsInFlight(), 32); })
-        << QStringList{QStringLiteral("readsInFlight=32\n")};
+        << WindowCheck([](const MainWindow& w) { QCOMPARE(w.readsInFlight(), 64); })
+        << QStringList{QStringLiteral("readsInFlight=64\n")};
     QTest::newRow("font style and colours")
         << QStringLiteral("[sys]\nfon3=9\n[col]\ncolor4=255\n")
         << WindowCheck([](const MainWindow& w) {

@@ -108,13 +108,13 @@ TEST_F(ScanCommand, ReadsInFlightTakesANumberWithinItsLimits) {
     };
     for (const Case& c :
          {Case{{"--reads-in-flight", "1", dir.path()}, 0, ""},
-          Case{{"--reads-in-flight", "64", dir.path()}, 0, ""},
+          Case{{"--reads-in-flight", "256", dir.path()}, 0, ""},
           Case{{"--reads-in-flight", "0", dir.path()},
                1,
-               "sorvanto-cli scan: --reads-in-flight takes a number from 1 to 64, not \"0\"\n"},
-          Case{{"--reads-in-flight", "65", dir.path()},
+               "sorvanto-cli scan: --reads-in-flight takes a number from 1 to 256, not \"0\"\n"},
+          Case{{"--reads-in-flight", "257", dir.path()},
                1,
-               "sorvanto-cli scan: --reads-in-flight takes a number from 1 to 64, not \"65\"\n"},
+               "sorvanto-cli scan: --reads-in-flight takes a number from 1 to 256, not \"257\"\n"},
           Case{{dir.path(), "--reads-in-flight"},
                1,
                "sorvanto-cli scan: --reads-in-flight needs a value\n"}}) {

@@ -142,6 +142,31 @@ TEST_F(DocxExport, ATemplateWhoseMainPartComesLastIsSavedWhole) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "1. Song 1, 2. Song 2"), texts.end());
 }
 
+// A long catalogue goes into the package as many pieces of text (the
+// paragraphs written out, and the template around them): every line must
+// come out once, in its place.
+TEST_F(DocxExport, ALongCatalogueIsSavedWholeAndInOrder) {
+    list = CatalogueList();
+    ui.options.numbering = NumberingMode::None;
+    std::vector<std::string> expected{"Каталог MP3", "альбомы и треки"};
+    for (int album = 0; album < 6000; ++album) {
+        const std::string name = "Album " + std::to_string(album) + " <&> длинное название";
+        list.append(albumLine(name));
+        list.append(trackLine("Song " + std::to_string(album), "/m/" + name + ".mp3"));
+        expected.push_back(name);
+        expected.push_back("Song " + std::to_string(album));
+    }
+    ASSERT_EQ(exportWith(SORVANTO_TITLE_TEMPLATE), ExportOutcome::Finished);
+    const std::string xml = savedXml();
+    ASSERT_GT(xml.size(), 2u << 20);  // pieces of written-out paragraphs are 1 MiB
+    std::vector<std::string> texts = test::paragraphTexts(xml);
+    ASSERT_GE(texts.size(), expected.size());
+    texts.resize(expected.size());
+    EXPECT_EQ(texts, expected);
+    pugi::xml_document parsed;
+    EXPECT_TRUE(parsed.load_string(xml.c_str()));
+}
+
 TEST_F(DocxExport, ATemplateIsSavedAsADocument) {
     test::ZipEntries parts = test::docxEntries("<w:p>" + kCd1 + kCd2 + "</w:p>");
     std::string& types = parts[0].second;

@@ -76,7 +76,7 @@ TEST(SettingsTable, FirstStartWritesEveryDefaultInItsSection) {
               "fon3=0\nfon3.name=Times New Roman\nfon3.size=8\nfon3.color=0\n"
               "num=1\nnum1=1\nnum2=1\nScan=0\nartist=1\ntitle2=1\nSorvanto 1.1.1=1\nmin01=0\n"
               "R=,^\nAlpha=255\nminV=4\nwriter=auto\ncodepage=auto\nformats=mp3\n"
-              "order=natural\nundo=100\nreadsInFlight=32\nlanguage=auto\n\n"
+              "order=natural\nundo=100\nreadsInFlight=64\nlanguage=auto\n\n"
               "[col]\ncolor1=-16777211\ncolor2=15780518\ncolor3=-16777194\ncolor4=12632256\n");
 }
 
@@ -152,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"undo steps above the highest", "[sys]\nundo=20000\n", SettingKey::UndoLimit,
                  10000},
         ReadCase{"negative undo steps", "[sys]\nundo=-3\n", SettingKey::UndoLimit, 0},
-        ReadCase{"missing reads in flight", "", SettingKey::ReadsInFlight, 32},
+        ReadCase{"missing reads in flight", "", SettingKey::ReadsInFlight, 64},
         ReadCase{"no reads in flight", "[sys]\nreadsInFlight=0\n", SettingKey::ReadsInFlight, 1},
         ReadCase{"more reads in flight than a share is asked for", "[sys]\nreadsInFlight=1000\n",
-                 SettingKey::ReadsInFlight, 64},
+                 SettingKey::ReadsInFlight, 256},
         ReadCase{"language chosen", "[sys]\nlanguage=en\n", SettingKey::Language,
                  std::string("en")},
         ReadCase{"language missing", "[sys]\nwriter=docx\n", SettingKey::Language,

@@ -42,6 +42,10 @@ public:
 
     // The part as XML, everything typed included.
     std::string xml();
+    // The same XML as pieces to be written one after another, so that a long
+    // catalogue is not copied whole once more: they point into tree (which
+    // this fills) and into the document, and hold until either changes.
+    std::vector<std::string_view> xmlPieces(std::string& tree);
 
     // Formats typed runs through character styles of styles (which must
     // outlive the document) rather than each with properties of its own.

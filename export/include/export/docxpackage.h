@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvanto {
 
@@ -30,6 +31,9 @@ public:
     // program; a template without them gives a document without them.
     // A non-empty stylesXml replaces the style sheet.
     void save(const std::string& path, std::string_view mainXml,
+              std::string_view stylesXml = {}) const;
+    // The same with the main part given as pieces to be joined in order.
+    void save(const std::string& path, const std::vector<std::string_view>& mainXmlPieces,
               std::string_view stylesXml = {}) const;
 
 private:
