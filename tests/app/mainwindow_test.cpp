@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -116,6 +117,16 @@ void MainWindowTest::firstStart() {
                                                  QByteArray::fromStdString(home + "/.config"));
     MainWindow& w = f.open();
     QCOMPARE(w.windowTitle(), QStringLiteral("Sorvanto 1.1.1"));
+    // The program's own icon, the one the menu entry shows, not Qt's.
+    for (const int size : {16, 32, 256}) {
+        const QImage drawn = w.windowIcon().pixmap(size).toImage();
+        const QImage installed(
+            QStringLiteral(SORVANTO_ICON_FOLDER "/org.example.sorvanto-%1.png").arg(size));
+        QVERIFY2(!installed.isNull(), qPrintable(QString::number(size)));
+        // Compared as a pixmap holds them: alpha premultiplied.
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
     QCOMPARE(w.pos(), QPoint(100, 100));
     // The smallest size, at least 440 x 409 (more where the fonts need it).
     QVERIFY(w.minimumWidth() >= 440 && w.minimumHeight() >= 409);

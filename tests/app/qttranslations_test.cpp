@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/qttranslations.h"
+#include "app/uilanguage.h"
 #include "view/colourbox.h"
 #include "view/uiservices.h"
 
@@ -51,26 +51,43 @@ class QtTranslationsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void standardDialogsSpeakTheDesktopsLanguage_data();
-    void standardDialogsSpeakTheDesktopsLanguage();
+    void cleanupTestCase();
+    void standardDialogsSpeakTheWindowsLanguage_data();
+    void standardDialogsSpeakTheWindowsLanguage();
 };
 
 void QtTranslationsTest::initTestCase() {
     QCOMPARE(QLocale::system().language(), QLocale::Russian);
-    // As the program starts: whether it found a translation shows in the dialogs.
-    installQtTranslations(*qApp);
 }
 
-void QtTranslationsTest::standardDialogsSpeakTheDesktopsLanguage_data() {
+void QtTranslationsTest::cleanupTestCase() {
+    installLanguage(*qApp, UiLanguage::Russian);
+}
+
+void QtTranslationsTest::standardDialogsSpeakTheWindowsLanguage_data() {
     QTest::addColumn<StandardDialog>("dialog");
-    QTest::newRow("folder chooser") << StandardDialog::FolderChooser;
-    QTest::newRow("font chooser") << StandardDialog::FontChooser;
-    QTest::newRow("colour mixer") << StandardDialog::ColourMixer;
+    QTest::addColumn<QString>("languageSetting");
+    QTest::addColumn<QString>("cancel");
+    const QList<QPair<const char*, StandardDialog>> dialogs = {
+        {"folder chooser", StandardDialog::FolderChooser},
+        {"font chooser", StandardDialog::FontChooser},
+        {"colour mixer", StandardDialog::ColourMixer}};
+    for (const auto& [name, dialog] : dialogs) {
+        // The desktop's Russian, and English chosen by the setting against it.
+        QTest::addRow("%s, auto", name)
+            << dialog << QStringLiteral("auto") << QStringLiteral("Отмена");
+        QTest::addRow("%s, en", name) << dialog << QStringLiteral("en") << QStringLiteral("Cancel");
+    }
 }
 
-// Each dialog is opened the way the program opens it.
-void QtTranslationsTest::standardDialogsSpeakTheDesktopsLanguage() {
+// Each dialog is opened the way the program opens it, in the language chosen
+// as the program chooses it at start.
+void QtTranslationsTest::standardDialogsSpeakTheWindowsLanguage() {
     QFETCH(StandardDialog, dialog);
+    QFETCH(QString, languageSetting);
+    QFETCH(QString, cancel);
+    QVERIFY(installLanguage(
+        *qApp, chosenLanguage(languageSetting.toStdString(), QLocale::system().uiLanguages())));
     QWidget owner;
     const UiServices services = UiServices::desktop(&owner);
     ColourBox colours(&owner);
@@ -89,7 +106,7 @@ void QtTranslationsTest::standardDialogsSpeakTheDesktopsLanguage() {
                 return;
         }
     });
-    QCOMPARE(caption, QStringLiteral("Отмена"));
+    QCOMPARE(caption, cancel);
 }
 
 }  // namespace sorvanto

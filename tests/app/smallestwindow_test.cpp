@@ -106,7 +106,8 @@ void SmallestWindowTest::everyControlIsWhole() {
     }
     // The window comes up whole on a screen it fits.
     const QRect screen = w.screen()->availableGeometry();
-    if (screen.width() >= w.frameGeometry().width() && screen.height() >= w.frameGeometry().height())
+    if (screen.width() >= w.frameGeometry().width() &&
+        screen.height() >= w.frameGeometry().height())
         QVERIFY(screen.contains(w.frameGeometry()));
 }
 
