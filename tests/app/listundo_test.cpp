@@ -57,13 +57,13 @@ ListState stateOf(const MainWindow& w) {
             test::catalogueView(w)->currentIndex().row()};
 }
 
-#define COMPARE_STATE(actual, expected)                 \
-    do {                                                \
-        const ListState a_ = (actual);                  \
-        const ListState e_ = (expected);                \
-        QCOMPARE(a_.lines, e_.lines);                   \
-        QCOMPARE(a_.selected, e_.selected);             \
-        QCOMPARE(a_.focus, e_.focus);                   \
+#define COMPARE_STATE(actual, expected)     \
+    do {                                    \
+        const ListState a_ = (actual);      \
+        const ListState e_ = (expected);    \
+        QCOMPARE(a_.lines, e_.lines);       \
+        QCOMPARE(a_.selected, e_.selected); \
+        QCOMPARE(a_.focus, e_.focus);       \
     } while (false)
 
 void press(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -138,10 +138,10 @@ void ListUndoTest::everyStepUndoneAndRedone_data() {
                              << QStringLiteral("Отменить перечитывание");
     QTest::newRow("rescan") << Change::Rescan << Rows{5, 6} << 6
                             << QStringLiteral("Отменить сканирование");
-    QTest::newRow("folder dropped") << Change::DropAFolder << Rows{} << 8
-                                    << QStringLiteral("Отменить сканирование");
-    QTest::newRow("folder opened") << Change::OpenWithEnter << Rows{2} << -1
-                                   << QStringLiteral("Отменить сканирование");
+    QTest::newRow("folder dropped")
+        << Change::DropAFolder << Rows{} << 8 << QStringLiteral("Отменить сканирование");
+    QTest::newRow("folder opened")
+        << Change::OpenWithEnter << Rows{2} << -1 << QStringLiteral("Отменить сканирование");
 }
 
 void ListUndoTest::everyStepUndoneAndRedone() {
@@ -214,8 +214,9 @@ void ListUndoTest::everyStepUndoneAndRedone() {
         undoKey(list);
         COMPARE_STATE(stateOf(w), before);
         QVERIFY(!commands.undoAction->isEnabled() && commands.redoAction->isEnabled());
-        QCOMPARE(commands.redoAction->text(), QString(undoCaption).replace(
-                                                  QStringLiteral("Отменить"), QStringLiteral("Вернуть")));
+        QCOMPARE(
+            commands.redoAction->text(),
+            QString(undoCaption).replace(QStringLiteral("Отменить"), QStringLiteral("Вернуть")));
         redoKey(list, y);
         COMPARE_STATE(stateOf(w), after);
     }
