@@ -105,7 +105,7 @@ struct Window {
     CatalogueModel model;
     ListUndo undo{&list, &model};
     TrackNaming naming{model.list()};
-    ListCommands commands{{&list, &menu, &button}, &model, &undo, naming,
+    ListCommands commands{{&list, &menu, &button},        &model,      &undo, naming,
                           [] { return NamingOptions{}; }, UiServices{}};
 
     Window() {
@@ -194,7 +194,8 @@ public:
     std::map<std::string, double> times;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.aggregate_name == "min") times[r.run_name.function_name] = r.GetAdjustedRealTime();
+            if (r.aggregate_name == "min")
+                times[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     double time(const char* name) const {
@@ -322,25 +323,27 @@ int main(int argc, char** argv) {
     if (natural > 0 && plain > 0 && strcase > 0) {
         std::printf("Sort of %zu lines: natural %.1f ms, today's %.1f ms, strcasecmp %.1f ms\n",
                     kLines, natural, plain, strcase);
-        std::printf("  natural / today's %.2f, natural / strcasecmp %.2f (goal: natural <= 60 ms)\n",
-                    natural / plain, natural / strcase);
+        std::printf(
+            "  natural / today's %.2f, natural / strcasecmp %.2f (goal: natural <= 60 ms)\n",
+            natural / plain, natural / strcase);
         within = within && natural <= 60;
     }
     const double undo = reporter.time("UndoDelete");
     if (undo > 0) {
-        std::printf("Undo of a 50,000-line delete: %.1f ms with the list view, %.1f ms the list "
-                    "alone (goal: < 200 ms)\n",
-                    undo, reporter.time("UndoDeleteListOnly"));
+        std::printf(
+            "Undo of a 50,000-line delete: %.1f ms with the list view, %.1f ms the list "
+            "alone (goal: < 200 ms)\n",
+            undo, reporter.time("UndoDeleteListOnly"));
         within = within && undo < 200;
     }
     for (const bool rescan : {false, true}) {
         if (!memory) break;
         const HistoryMemory m = historyOfTwentySteps(rescan);
-        std::printf("20-step history on %zu lines%s: list %.1f MiB, history %.1f MiB (%.2f of the "
-                    "list; it counts %.1f MiB)\n",
-                    kLines, rescan ? ", one step a rescan" : "", m.list / 1048576.0,
-                    m.history / 1048576.0, double(m.history) / double(m.list),
-                    m.counted / 1048576.0);
+        std::printf(
+            "20-step history on %zu lines%s: list %.1f MiB, history %.1f MiB (%.2f of the "
+            "list; it counts %.1f MiB)\n",
+            kLines, rescan ? ", one step a rescan" : "", m.list / 1048576.0, m.history / 1048576.0,
+            double(m.history) / double(m.list), m.counted / 1048576.0);
         if (!rescan) within = within && m.history < m.list;
     }
     benchmark::Shutdown();

@@ -98,8 +98,8 @@ struct Collection {
     explicit Collection(const test::TempDir& dir)
         : folder(dir.path() + "/cd"),
           one(dir.write("cd/1 - One.mp3", "x")),
-          ten(dir.write("cd/10 - Ten.mp3", "x")),
-          two(dir.write("cd/2 - Two.mp3", "x")) {
+          two(dir.write("cd/2 - Two.mp3", "x")),
+          ten(dir.write("cd/10 - Ten.mp3", "x")) {
         lines = {"\tcd", "One by hand" + mark + one, "Ten by hand" + mark + ten,
                  "Two by hand" + mark + two, "\tzeta"};
         for (int i = 0; i < 40; ++i) lines.push_back("filler " + std::to_string(i));
