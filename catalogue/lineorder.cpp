@@ -3,6 +3,9 @@
 #include "catalogue/lineorder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <vector>
 
 #include "catalogue/textutil.h"
 
@@ -35,90 +38,210 @@ char32_t foldedLetter(char32_t cp) {
     return cp == 0x0451 ? 0x0435 : cp;
 }
 
-// A count in bytes that compare as the counts do, and of which none is the
-// beginning of another: small counts (the usual) take one byte.
-void appendCount(std::string& key, std::size_t n) {
-    if (n < 0xFE) {
-        key += static_cast<char>(n + 1);
-        return;
-    }
-    key += static_cast<char>(0xFF);
-    for (int shift = 56; shift >= 0; shift -= 8) key += static_cast<char>((n >> shift) & 0xFF);
+// The most bytes the key of a text of n bytes takes: a one-digit run takes
+// three (the "0", its count and the digit) and one for its zeros, a byte
+// that is not UTF-8 at most three; the NUL, and a long count's room.
+std::size_t keyRoom(std::size_t n) {
+    return 4 * n + 10;
 }
 
+// A count in bytes that compare as the counts do, and of which none is the
+// beginning of another: small counts (the usual) take one byte.
+char* putCount(char* out, std::size_t n) {
+    if (n < 0xFE) {
+        *out++ = static_cast<char>(n + 1);
+        return out;
+    }
+    *out++ = static_cast<char>(0xFF);
+    for (int shift = 56; shift >= 0; shift -= 8) *out++ = static_cast<char>((n >> shift) & 0xFF);
+    return out;
+}
+
+char* putUtf8(char* out, char32_t cp) {
+    if (cp < 0x80) {
+        *out++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// Writes the key of text at key, which has keyRoom(text.size()) bytes, and
+// returns its end; zeros is room of the same size for the counts of zeros.
+//
 // The key is the text's characters, folded, with every run of digits as "0",
 // the count of its digits after the leading zeros, and those digits: a run
 // with more such digits is the larger number. A NUL ends that part (no line
 // holds one, so a shorter text comes first), and the counts of the runs'
 // leading zeros follow, in run order.
-void appendNaturalKey(std::string_view text, std::string& key, std::string& zeros) {
-    zeros.clear();
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (isDigit(static_cast<char>(c))) {
-            std::size_t end = i;
-            while (end < text.size() && isDigit(text[end])) ++end;
-            std::size_t significant = i;
-            while (significant < end && text[significant] == '0') ++significant;
-            key += '0';
-            appendCount(key, end - significant);
-            key.append(text, significant, end - significant);
-            appendCount(zeros, significant - i);
-            i = end;
-        } else if (c < 0x80) {
-            key += static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
-            ++i;
-        } else {
-            appendUtf8(key, foldedLetter(shownCharacterAt(text, i)));
+char* writeNaturalKey(std::string_view text, char* key, char* zeros) {
+    char* out = key;
+    char* zerosEnd = zeros;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x80) {
+            if (!isDigit(static_cast<char>(c))) {
+                *out++ = static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
+                ++p;
+                continue;
+            }
+            const char* run = p;
+            while (p < end && *p == '0') ++p;
+            const char* significant = p;
+            while (p < end && isDigit(*p)) ++p;
+            *out++ = '0';
+            out = putCount(out, static_cast<std::size_t>(p - significant));
+            out = std::copy(significant, p, out);
+            zerosEnd = putCount(zerosEnd, static_cast<std::size_t>(significant - run));
+            continue;
         }
+        std::size_t i = static_cast<std::size_t>(p - text.data());
+        out = putUtf8(out, foldedLetter(shownCharacterAt(text, i)));
+        p = text.data() + i;
     }
-    key += '\0';
-    key += zeros;
+    *out++ = '\0';
+    return std::copy(zeros, zerosEnd, out);
 }
 
-// A key among many: its first eight bytes as one number, so that most
-// comparisons end without looking at the keys' text.
+// Room for writeNaturalKey, kept from text to text.
+struct KeyRoom {
+    std::vector<char> key;
+    std::vector<char> zeros;
+    std::string_view write(std::string_view text) {
+        if (key.size() < keyRoom(text.size())) {
+            key.resize(keyRoom(text.size()));
+            zeros.resize(keyRoom(text.size()));
+        }
+        const char* end = writeNaturalKey(text, key.data(), zeros.data());
+        return {key.data(), static_cast<std::size_t>(end - key.data())};
+    }
+};
+
+// Sixteen bytes of a key from some depth on, as two numbers that compare as
+// the bytes do, and how far the key reaches into them: texts are sorted by
+// these, sixteen bytes deeper each round, and only texts whose keys are
+// equal so far go on to the next round. A round reads each key once, in
+// order, where comparing whole keys would reach into far-apart keys at every
+// comparison: names in one folder and lines of one album share long
+// beginnings, so many comparisons would.
 struct KeyedText {
-    std::uint64_t head;
-    std::size_t offset;
-    std::size_t length;
+    std::uint64_t high;
+    std::uint64_t low;
+    // The key's length, but at most the end of these sixteen bytes: a key
+    // that ends within them comes before a longer one that has NULs there.
+    std::uint32_t reach;
     std::uint32_t index;
 };
 
-std::uint64_t headOf(const char* key, std::size_t length) {
-    std::uint64_t head = 0;
-    for (std::size_t k = 0; k < 8; ++k)
-        head = (head << 8) | (k < length ? static_cast<unsigned char>(key[k]) : 0u);
-    return head;
+constexpr std::size_t kRoundBytes = 16;
+
+// Eight bytes of a key from byte from on, big-endian, NUL past its end.
+std::uint64_t wordAt(const char* key, std::size_t length, std::size_t from) {
+    if (from + 8 <= length) {
+        std::uint64_t word;
+        std::memcpy(&word, key + from, sizeof word);
+        if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+        return word;
+    }
+    std::uint64_t word = 0;
+    for (std::size_t k = from; k < from + 8; ++k)
+        word = (word << 8) | (k < length ? static_cast<unsigned char>(key[k]) : 0u);
+    return word;
+}
+
+// The keys of all texts one after another: key i is [start[i], start[i + 1]).
+struct Keys {
+    std::string bytes;
+    std::vector<std::size_t> start;
+
+    void load(KeyedText& k, std::size_t depth) const {
+        const char* key = bytes.data() + start[k.index];
+        const std::size_t length = start[k.index + 1] - start[k.index];
+        k.high = wordAt(key, length, depth);
+        k.low = wordAt(key, length, depth + 8);
+        k.reach = static_cast<std::uint32_t>(std::min(length, depth + kRoundBytes));
+    }
+};
+
+bool lessSoFar(const KeyedText& x, const KeyedText& y) {
+    if (x.high != y.high) return x.high < y.high;
+    if (x.low != y.low) return x.low < y.low;
+    return x.reach < y.reach;
+}
+
+bool equalSoFar(const KeyedText& x, const KeyedText& y) {
+    return x.high == y.high && x.low == y.low && x.reach == y.reach;
 }
 
 template <class Text>
 std::vector<std::uint32_t> naturalOrderOf(std::span<const Text> texts) {
     std::size_t total = 0;
     for (const Text& t : texts) total += t.size();
-    std::string keys;
-    keys.reserve(total + total / 4 + texts.size() * 3);
-    std::vector<KeyedText> keyed(texts.size());
-    std::string zeros;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::size_t offset = keys.size();
-        appendNaturalKey(texts[i], keys, zeros);
-        keyed[i] = {0, offset, keys.size() - offset, static_cast<std::uint32_t>(i)};
+    Keys keys;
+    keys.bytes.reserve(total + total / 4 + texts.size() * 3);
+    keys.start.reserve(texts.size() + 1);
+    KeyRoom room;
+    for (const Text& text : texts) {
+        keys.start.push_back(keys.bytes.size());
+        keys.bytes.append(room.write(text));
     }
-    for (KeyedText& k : keyed) k.head = headOf(keys.data() + k.offset, k.length);
-    std::sort(keyed.begin(), keyed.end(), [&](const KeyedText& x, const KeyedText& y) {
-        if (x.head != y.head) return x.head < y.head;
-        // Equal heads: the bytes a head holds are equal, a shorter key's
-        // missing ones read as NUL there.
-        const std::size_t from = std::min<std::size_t>({8, x.length, y.length});
-        const std::string_view restX(keys.data() + x.offset + from, x.length - from);
-        const std::string_view restY(keys.data() + y.offset + from, y.length - from);
-        if (const int c = restX.compare(restY); c != 0) return c < 0;
-        const std::string_view textX(texts[x.index]);
-        if (const int c = textX.compare(texts[y.index]); c != 0) return c < 0;
-        return x.index < y.index;
-    });
+    keys.start.push_back(keys.bytes.size());
+
+    std::vector<KeyedText> keyed(texts.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        keyed[i].index = static_cast<std::uint32_t>(i);
+        keys.load(keyed[i], 0);
+    }
+    // Runs of texts still to sort, each with the depth its keys are loaded
+    // at; a list rather than recursion, since equal long lines would nest
+    // one round per sixteen bytes.
+    struct Run {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t depth;
+    };
+    std::vector<Run> runs{{0, keyed.size(), 0}};
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        const auto begin = keyed.begin() + static_cast<std::ptrdiff_t>(run.begin);
+        const auto end = keyed.begin() + static_cast<std::ptrdiff_t>(run.end);
+        if (run.depth > 0)
+            for (auto k = begin; k != end; ++k) keys.load(*k, run.depth);
+        std::sort(begin, end, lessSoFar);
+        for (auto same = begin; same != end;) {
+            const auto next = std::find_if_not(
+                same + 1, end, [&](const KeyedText& k) { return equalSoFar(k, *same); });
+            if (next - same > 1) {
+                if (same->reach < run.depth + kRoundBytes) {
+                    // The keys ended and are equal: their own bytes, then
+                    // their places decide.
+                    std::sort(same, next, [&](const KeyedText& x, const KeyedText& y) {
+                        const std::string_view textX(texts[x.index]);
+                        if (const int c = textX.compare(texts[y.index]); c != 0) return c < 0;
+                        return x.index < y.index;
+                    });
+                } else {
+                    runs.push_back({static_cast<std::size_t>(same - keyed.begin()),
+                                    static_cast<std::size_t>(next - keyed.begin()),
+                                    run.depth + kRoundBytes});
+                }
+            }
+            same = next;
+        }
+    }
     std::vector<std::uint32_t> order(keyed.size());
     for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].index;
     return order;
@@ -141,11 +264,8 @@ LineOrder lineOrderSetting(std::string_view value) {
 }
 
 std::string naturalKey(std::string_view text) {
-    std::string key;
-    key.reserve(text.size() + 8);
-    std::string zeros;
-    appendNaturalKey(text, key, zeros);
-    return key;
+    KeyRoom room;
+    return std::string(room.write(text));
 }
 
 bool naturalLess(std::string_view a, std::string_view b) {

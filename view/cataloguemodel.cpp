@@ -76,6 +76,7 @@ std::vector<std::uint32_t> CatalogueModel::sortLines(LineOrder order) {
     Q_EMIT layoutAboutToBeChanged();
     std::vector<std::uint32_t> sorted = list_.sortedOrder(order);
     list_.reorder(sorted);
+    moveIndexes(sorted, Direction::Forward);
     Q_EMIT layoutChanged();
     return sorted;
 }
@@ -90,7 +91,7 @@ std::vector<std::string> CatalogueModel::takeLines() {
 }
 
 template <class Change>
-void CatalogueModel::changeShaped(const ListStep& step, Change change) {
+void CatalogueModel::changeShaped(const ListStep& step, Direction direction, Change change) {
     switch (step.shape()) {
         case StepShape::LinesReplaced:
             change();
@@ -99,6 +100,7 @@ void CatalogueModel::changeShaped(const ListStep& step, Change change) {
         case StepShape::LinesMoved:
             Q_EMIT layoutAboutToBeChanged();
             change();
+            moveIndexes(step.order(), direction);
             Q_EMIT layoutChanged();
             return;
         case StepShape::RowsChanged:
@@ -110,17 +112,33 @@ void CatalogueModel::changeShaped(const ListStep& step, Change change) {
     }
 }
 
+void CatalogueModel::moveIndexes(std::span<const std::uint32_t> order, Direction direction) {
+    const QModelIndexList from = persistentIndexList();
+    if (from.isEmpty()) return;
+    std::vector<std::uint32_t> rowNow(order.begin(), order.end());
+    if (direction == Direction::Forward)
+        for (std::size_t i = 0; i < order.size(); ++i)
+            rowNow[order[i]] = static_cast<std::uint32_t>(i);
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& was : from) {
+        const auto row = static_cast<std::size_t>(was.row());
+        to.append(row < rowNow.size() ? index(static_cast<int>(rowNow[row])) : QModelIndex());
+    }
+    changePersistentIndexList(from, to);
+}
+
 const ListStep* CatalogueModel::undo() {
     const ListStep* step = history_.nextUndo();
     if (step == nullptr) return nullptr;
-    changeShaped(*step, [this] { history_.undo(list_); });
+    changeShaped(*step, Direction::Backward, [this] { history_.undo(list_); });
     return step;
 }
 
 const ListStep* CatalogueModel::redo() {
     const ListStep* step = history_.nextRedo();
     if (step == nullptr) return nullptr;
-    changeShaped(*step, [this] { history_.redo(list_); });
+    changeShaped(*step, Direction::Forward, [this] { history_.redo(list_); });
     return step;
 }
 

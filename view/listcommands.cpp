@@ -227,7 +227,15 @@ void ListCommands::sortLines() {
     const ListSpot before = undo_->spot();
     // Cleared before the lines move, so no selection has to follow them.
     c_.list->selectionModel()->clearSelection();
-    undo_->record(ListStep::sorted(model_->sortLines(sortOrder_)), before);
+    const int scrolled = c_.list->verticalScrollBar()->value();
+    std::vector<std::uint32_t> order = model_->sortLines(sortOrder_);
+    // The focus went along with its line; the user stays where they were in
+    // the list, the focus row and the rows in sight.
+    if (before.focus >= 0)
+        c_.list->selectionModel()->setCurrentIndex(model_->index(before.focus),
+                                                   QItemSelectionModel::NoUpdate);
+    c_.list->verticalScrollBar()->setValue(scrolled);
+    undo_->record(ListStep::sorted(std::move(order)), before);
 }
 
 QString ListCommands::textCopyPath() {

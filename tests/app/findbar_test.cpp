@@ -116,18 +116,18 @@ void FindBarTest::forwardBackwardAndAround_data() {
     QTest::addColumn<QList<int>>("rows");  // the focus row after each key
     QTest::addColumn<QStringList>("counts");
     // "song" is in rows 1, 4 and 6.
-    QTest::newRow("forward and around") << 0 << QStringLiteral("nnnn") << QList<int>{4, 6, 1, 4}
-                                        << QStringList{QStringLiteral("2 из 3"),
-                                                       QStringLiteral("3 из 3"),
-                                                       QStringLiteral("1 из 3"),
-                                                       QStringLiteral("2 из 3")};
+    QTest::newRow("forward and around")
+        << 0 << QStringLiteral("nnnn") << QList<int>{4, 6, 1, 4}
+        << QStringList{QStringLiteral("2 из 3"), QStringLiteral("3 из 3"), QStringLiteral("1 из 3"),
+                       QStringLiteral("2 из 3")};
     QTest::newRow("backward and around")
         << 0 << QStringLiteral("ppp") << QList<int>{6, 4, 1}
-        << QStringList{QStringLiteral("3 из 3"), QStringLiteral("2 из 3"), QStringLiteral("1 из 3")};
-    QTest::newRow("Enter and Shift+Enter") << 5 << QStringLiteral("eEE") << QList<int>{1, 6, 4}
-                                           << QStringList{QStringLiteral("1 из 3"),
-                                                          QStringLiteral("3 из 3"),
-                                                          QStringLiteral("2 из 3")};
+        << QStringList{QStringLiteral("3 из 3"), QStringLiteral("2 из 3"),
+                       QStringLiteral("1 из 3")};
+    QTest::newRow("Enter and Shift+Enter")
+        << 5 << QStringLiteral("eEE") << QList<int>{1, 6, 4}
+        << QStringList{QStringLiteral("1 из 3"), QStringLiteral("3 из 3"),
+                       QStringLiteral("2 из 3")};
     QTest::newRow("the buttons") << 7 << QStringLiteral("><<") << QList<int>{4, 1, 6}
                                  << QStringList{QStringLiteral("2 из 3"), QStringLiteral("1 из 3"),
                                                 QStringLiteral("3 из 3")};

@@ -57,13 +57,13 @@ ListState stateOf(const MainWindow& w) {
             test::catalogueView(w)->currentIndex().row()};
 }
 
-#define COMPARE_STATE(actual, expected)                 \
-    do {                                                \
-        const ListState a_ = (actual);                  \
-        const ListState e_ = (expected);                \
-        QCOMPARE(a_.lines, e_.lines);                   \
-        QCOMPARE(a_.selected, e_.selected);             \
-        QCOMPARE(a_.focus, e_.focus);                   \
+#define COMPARE_STATE(actual, expected)     \
+    do {                                    \
+        const ListState a_ = (actual);      \
+        const ListState e_ = (expected);    \
+        QCOMPARE(a_.lines, e_.lines);       \
+        QCOMPARE(a_.selected, e_.selected); \
+        QCOMPARE(a_.focus, e_.focus);       \
     } while (false)
 
 void press(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -98,8 +98,8 @@ struct Collection {
     explicit Collection(const test::TempDir& dir)
         : folder(dir.path() + "/cd"),
           one(dir.write("cd/1 - One.mp3", "x")),
-          ten(dir.write("cd/10 - Ten.mp3", "x")),
-          two(dir.write("cd/2 - Two.mp3", "x")) {
+          two(dir.write("cd/2 - Two.mp3", "x")),
+          ten(dir.write("cd/10 - Ten.mp3", "x")) {
         lines = {"\tcd", "One by hand" + mark + one, "Ten by hand" + mark + ten,
                  "Two by hand" + mark + two, "\tzeta"};
         for (int i = 0; i < 40; ++i) lines.push_back("filler " + std::to_string(i));
@@ -138,10 +138,10 @@ void ListUndoTest::everyStepUndoneAndRedone_data() {
                              << QStringLiteral("Отменить перечитывание");
     QTest::newRow("rescan") << Change::Rescan << Rows{5, 6} << 6
                             << QStringLiteral("Отменить сканирование");
-    QTest::newRow("folder dropped") << Change::DropAFolder << Rows{} << 8
-                                    << QStringLiteral("Отменить сканирование");
-    QTest::newRow("folder opened") << Change::OpenWithEnter << Rows{2} << -1
-                                   << QStringLiteral("Отменить сканирование");
+    QTest::newRow("folder dropped")
+        << Change::DropAFolder << Rows{} << 8 << QStringLiteral("Отменить сканирование");
+    QTest::newRow("folder opened")
+        << Change::OpenWithEnter << Rows{2} << -1 << QStringLiteral("Отменить сканирование");
 }
 
 void ListUndoTest::everyStepUndoneAndRedone() {
@@ -214,8 +214,9 @@ void ListUndoTest::everyStepUndoneAndRedone() {
         undoKey(list);
         COMPARE_STATE(stateOf(w), before);
         QVERIFY(!commands.undoAction->isEnabled() && commands.redoAction->isEnabled());
-        QCOMPARE(commands.redoAction->text(), QString(undoCaption).replace(
-                                                  QStringLiteral("Отменить"), QStringLiteral("Вернуть")));
+        QCOMPARE(
+            commands.redoAction->text(),
+            QString(undoCaption).replace(QStringLiteral("Отменить"), QStringLiteral("Вернуть")));
         redoKey(list, y);
         COMPARE_STATE(stateOf(w), after);
     }

@@ -101,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     LongDigitRuns, NaturalOrder,
-    testing::Values(
-        OrderedPair{"beyond 64 bits", "x12345678901234567890123456789012345678901",
-                    "x12345678901234567890123456789012345678902"},
-        OrderedPair{"more digits, larger", "x" + digits(299, '9'), "x" + digits(300, '1')},
-        OrderedPair{"253 against 254 digits", digits(253, '9'), digits(254, '1')},
-        OrderedPair{"254 against 255 digits", digits(254, '9'), digits(255, '1')},
-        OrderedPair{"300 zeros in front", "5", digits(300, '0') + "5"},
-        OrderedPair{"many zeros then the letters", digits(300, '0') + "5a", "5b"}),
+    testing::Values(OrderedPair{"beyond 64 bits", "x12345678901234567890123456789012345678901",
+                                "x12345678901234567890123456789012345678902"},
+                    OrderedPair{"more digits, larger", "x" + digits(299, '9'),
+                                "x" + digits(300, '1')},
+                    OrderedPair{"253 against 254 digits", digits(253, '9'), digits(254, '1')},
+                    OrderedPair{"254 against 255 digits", digits(254, '9'), digits(255, '1')},
+                    OrderedPair{"300 zeros in front", "5", digits(300, '0') + "5"},
+                    OrderedPair{"many zeros then the letters", digits(300, '0') + "5a", "5b"}),
     [](const testing::TestParamInfo<OrderedPair>& info) { return std::to_string(info.index); });
 
 TEST(NaturalOrder, OnlyEqualTextsAreEquivalent) {
@@ -131,6 +131,19 @@ TEST(NaturalOrder, SortsAShuffledCollectionAsTheComparisonDoes) {
         }
     }
     names.insert(names.end(), {"Song", "song", "SONG", "song", "01 - Song", "Ёлка", "елка", ""});
+    // Keys that agree for many bytes, end just where others go on, or hold
+    // the NUL bytes of a long run's count.
+    const std::string shared = "A name that goes on well past the first sixteen bytes ";
+    for (const std::string& tail : {std::string("2"), std::string("10"), std::string("b"),
+                                    std::string("B"), std::string(), std::string("2 ")})
+        names.push_back(shared + tail);
+    names.insert(names.end(), {"0123456789abcd", "0123456789abcde", "0123456789abcdef",
+                               "0123456789ABCDEF", "0123456789abcdefg"});
+    for (const std::size_t run : {254u, 255u, 256u, 300u})
+        for (const char digit : {'1', '9'}) {
+            names.push_back(digits(run, digit) + " x");
+            names.push_back(digits(run, digit));
+        }
     std::vector<std::string> expected = names;
     std::stable_sort(expected.begin(), expected.end(), naturalLess);
     std::shuffle(names.begin(), names.end(), std::mt19937(11));

@@ -52,56 +52,57 @@ TEST_P(EveryStep, UndoesAndRedoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, EveryStep,
-    testing::Values(
-        ChangeCase{"edit",
-                   [](CatalogueList& list) {
-                       std::string old = list.at(2);
-                       list.put(2, "ten");
-                       return ListStep::replaced(StepKind::Edit, {2}, {old});
-                   },
-                   {"\tb", "2", "ten", "\ta", "1", "B", "b"}},
-        ChangeCase{"re-read of some rows",
-                   [](CatalogueList& list) {
-                       Lines old{list.at(1), list.at(4)};
-                       list.put(1, "two");
-                       list.put(4, "one");
-                       return ListStep::replaced(StepKind::Reread, {1, 4}, old);
-                   },
-                   {"\tb", "two", "10", "\ta", "one", "B", "b"}},
-        ChangeCase{"delete of scattered rows",
-                   [](CatalogueList& list) {
-                       const Rows rows{0, 2, 3, 6};
-                       return ListStep::removed(rows, list.removeRows(rows));
-                   },
-                   {"2", "1", "B"}},
-        ChangeCase{"delete of every row",
-                   [](CatalogueList& list) {
-                       const Rows rows{0, 1, 2, 3, 4, 5, 6};
-                       return ListStep::removed(rows, list.removeRows(rows));
-                   },
-                   {}},
-        ChangeCase{"natural sort",
-                   [](CatalogueList& list) {
-                       std::vector<std::uint32_t> order = list.sortedOrder(LineOrder::Natural);
-                       list.reorder(order);
-                       return ListStep::sorted(order);
-                   },
-                   {"\ta", "\tb", "1", "2", "10", "B", "b"}},
-        ChangeCase{"plain sort",
-                   [](CatalogueList& list) {
-                       std::vector<std::uint32_t> order = list.sortedOrder(LineOrder::Plain);
-                       list.reorder(order);
-                       return ListStep::sorted(order);
-                   },
-                   {"\ta", "\tb", "1", "10", "2", "B", "b"}},
-        ChangeCase{"scan",
-                   [](CatalogueList& list) {
-                       Lines old;
-                       list.swapLines(old);
-                       list.append("\tnew");
-                       return ListStep::replacedWhole(old);
-                   },
-                   {"\tnew"}}),
+    testing::Values(ChangeCase{"edit",
+                               [](CatalogueList& list) {
+                                   std::string old = list.at(2);
+                                   list.put(2, "ten");
+                                   return ListStep::replaced(StepKind::Edit, {2}, {old});
+                               },
+                               {"\tb", "2", "ten", "\ta", "1", "B", "b"}},
+                    ChangeCase{"re-read of some rows",
+                               [](CatalogueList& list) {
+                                   Lines old{list.at(1), list.at(4)};
+                                   list.put(1, "two");
+                                   list.put(4, "one");
+                                   return ListStep::replaced(StepKind::Reread, {1, 4}, old);
+                               },
+                               {"\tb", "two", "10", "\ta", "one", "B", "b"}},
+                    ChangeCase{"delete of scattered rows",
+                               [](CatalogueList& list) {
+                                   const Rows rows{0, 2, 3, 6};
+                                   return ListStep::removed(rows, list.removeRows(rows));
+                               },
+                               {"2", "1", "B"}},
+                    ChangeCase{"delete of every row",
+                               [](CatalogueList& list) {
+                                   const Rows rows{0, 1, 2, 3, 4, 5, 6};
+                                   return ListStep::removed(rows, list.removeRows(rows));
+                               },
+                               {}},
+                    ChangeCase{"natural sort",
+                               [](CatalogueList& list) {
+                                   std::vector<std::uint32_t> order =
+                                       list.sortedOrder(LineOrder::Natural);
+                                   list.reorder(order);
+                                   return ListStep::sorted(order);
+                               },
+                               {"\ta", "\tb", "1", "2", "10", "B", "b"}},
+                    ChangeCase{"plain sort",
+                               [](CatalogueList& list) {
+                                   std::vector<std::uint32_t> order =
+                                       list.sortedOrder(LineOrder::Plain);
+                                   list.reorder(order);
+                                   return ListStep::sorted(order);
+                               },
+                               {"\ta", "\tb", "1", "10", "2", "B", "b"}},
+                    ChangeCase{"scan",
+                               [](CatalogueList& list) {
+                                   Lines old;
+                                   list.swapLines(old);
+                                   list.append("\tnew");
+                                   return ListStep::replacedWhole(old);
+                               },
+                               {"\tnew"}}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::to_string(info.index); });
 
 TEST(ListHistory, StepsGoBackInTurnAndANewStepDropsTheUndoneOnes) {

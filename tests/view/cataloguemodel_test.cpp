@@ -60,6 +60,8 @@ private Q_SLOTS:
     void clearAndStartAgain();
     void undoAndRedoTellTheViews();
     void linesPutInFromOutsideStartTheHistoryAfresh();
+    void movedLinesTakeTheirIndexesAlong();
+    void aRereadOfRowsApartTellsOfThemAll();
 
 private:
     std::unique_ptr<CatalogueModel> model_;
@@ -251,6 +253,50 @@ void CatalogueModelTest::undoAndRedoTellTheViews() {
     QCOMPARE(viewedLines(*model_), (Lines{"\tb", "two"}));
     QCOMPARE(model_->redo()->kind(), StepKind::Scan);
     QCOMPARE(viewedLines(*model_), Lines{"\tscanned"});
+}
+
+// What a view holds on to (its focus row, an open editor) stays on its line
+// when a sort, its undo or its redo moves the lines.
+void CatalogueModelTest::movedLinesTakeTheirIndexesAlong() {
+    model_->setLines(Lines{"10", "\tb", "2", "\ta"});
+    const QPersistentModelIndex ten(model_->index(0));
+    const QPersistentModelIndex albumA(model_->index(3));
+    const auto lineAt = [](const QPersistentModelIndex& index) {
+        return index.data(CatalogueModel::LineRole).toByteArray().toStdString();
+    };
+    QVERIFY(model_->history().record(ListStep::sorted(model_->sortLines(LineOrder::Natural)),
+                                     model_->list()));
+    QCOMPARE(viewedLines(*model_), (Lines{"\ta", "\tb", "2", "10"}));
+    QCOMPARE(ten.row(), 3);
+    QCOMPARE(albumA.row(), 0);
+
+    QCOMPARE(model_->undo()->kind(), StepKind::Sort);
+    QCOMPARE(ten.row(), 0);
+    QCOMPARE(albumA.row(), 3);
+    QCOMPARE(lineAt(ten), "10");
+
+    QCOMPARE(model_->redo()->kind(), StepKind::Sort);
+    QCOMPARE(ten.row(), 3);
+    QCOMPARE(albumA.row(), 0);
+    QCOMPARE(lineAt(albumA), "\ta");
+}
+
+// A re-read of rows far apart: undo and redo tell the views of every row
+// between, not of the first alone.
+void CatalogueModelTest::aRereadOfRowsApartTellsOfThemAll() {
+    model_->setLines(Lines{"a", "b", "c", "d", "e"});
+    QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
+    model_->putLine(1, "B");
+    model_->putLine(3, "D");
+    QVERIFY(model_->history().record(ListStep::replaced(StepKind::Reread, {1, 3}, {"b", "d"}),
+                                     model_->list()));
+    changed.clear();
+    QCOMPARE(model_->undo()->kind(), StepKind::Reread);
+    QCOMPARE(viewedLines(*model_), (Lines{"a", "b", "c", "d", "e"}));
+    QCOMPARE(changedRanges(changed), (QList<QPair<int, int>>{{1, 3}}));
+    QCOMPARE(model_->redo()->kind(), StepKind::Reread);
+    QCOMPARE(viewedLines(*model_), (Lines{"a", "B", "c", "D", "e"}));
+    QCOMPARE(changedRanges(changed), (QList<QPair<int, int>>{{1, 3}, {1, 3}}));
 }
 
 void CatalogueModelTest::linesPutInFromOutsideStartTheHistoryAfresh() {

@@ -62,6 +62,8 @@ public:
     // The first and last row a LinesReplaced step touches.
     std::size_t firstRow() const { return rows_.empty() ? 0 : rows_.front(); }
     std::size_t lastRow() const { return rows_.empty() ? 0 : rows_.back(); }
+    // A sort's order, as CatalogueList::reorder takes it; empty for other steps.
+    std::span<const std::uint32_t> order() const { return order_; }
     // Whether the step changed nothing (a sort of sorted lines, an edit that
     // typed the same text); such a step is not worth keeping.
     bool changesNothing(const CatalogueList& list) const;

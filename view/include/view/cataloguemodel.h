@@ -59,8 +59,12 @@ public:
 
 private:
     // Runs change on the lines, telling the views as its shape needs.
+    enum class Direction { Forward, Backward };
     template <class Change>
-    void changeShaped(const ListStep& step, Change change);
+    void changeShaped(const ListStep& step, Direction direction, Change change);
+    // Moves what the views hold on to along with the lines that order moved:
+    // forward, the line at row order[i] went to row i; backward, the other way.
+    void moveIndexes(std::span<const std::uint32_t> order, Direction direction);
 
     CatalogueList list_;
     ListHistory history_;
