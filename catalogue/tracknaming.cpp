@@ -116,7 +116,9 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
     const std::string_view baseName =
         fileName.substr(0, fileName.size() - std::min(extension, fileName.size()));
     std::string result;
+    // Filled only for a caller that asks: a scan names every file.
     NameExplanation parts;
+    const bool explain = explanation != nullptr;
 
     Id3Tag tag;
     const TagReadMode mode =
@@ -127,22 +129,22 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
         std::string artist;
         if (options.artist) {
             artist = shownTagText(tag.artist);
-            parts.artist = {NamePart::From::Tag, artist, tag.artistOrigin};
-            if (artist.empty()) {
-                artist = artistFromName(working);
-                parts.artist = {NamePart::From::FileName, artist, {}};
-            }
+            const bool fromTag = !artist.empty();
+            if (!fromTag) artist = artistFromName(working);
+            if (explain)
+                parts.artist = {fromTag ? NamePart::From::Tag : NamePart::From::FileName, artist,
+                                fromTag ? tag.artistOrigin : TextOrigin{}};
         }
         if (options.title) {
             std::string title = shownTagText(tag.title);
-            parts.title = {NamePart::From::Tag, title, tag.titleOrigin};
-            if (title.empty()) {
-                title = titleFromName(working);
-                parts.title = {NamePart::From::FileName, title, {}};
-            }
+            const bool fromTag = !title.empty();
+            if (!fromTag) title = titleFromName(working);
+            if (explain)
+                parts.title = {fromTag ? NamePart::From::Tag : NamePart::From::FileName, title,
+                               fromTag ? tag.titleOrigin : TextOrigin{}};
             if (title.empty()) {
                 result = std::move(working);
-                parts.title = {NamePart::From::FileName, result, {}};
+                if (explain) parts.title = {NamePart::From::FileName, result, {}};
             } else if (artist.empty()) {
                 result = std::move(title);
             } else {
@@ -155,10 +157,9 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
     }
     if (result.empty()) {
         result = baseName;
-        parts = {};
-        parts.title = {NamePart::From::FileName, result, {}};
+        if (explain) parts = {{}, {NamePart::From::FileName, result, {}}};
     }
-    if (explanation != nullptr) *explanation = std::move(parts);
+    if (explain) *explanation = std::move(parts);
     std::replace(result.begin(), result.end(), '_', ' ');
     if (options.cutNumber) result = cutLeadingNumber(result, options.dashLimit);
     return result;
