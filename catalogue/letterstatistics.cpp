@@ -100,17 +100,18 @@ Letter letterOf(char32_t c) {
 }
 
 // Costs in half-bits.
-constexpr int kMixedScripts = -40;      // a word changes script
-constexpr int kCaseSwitch = -10;        // each change of case inside a word ("McCartney")
-constexpr int kCapitalAfterSmall = -30; // a word that starts small turns capital ("иЕЛЕМ")
-constexpr int kSymbolInWord = -40;      // "Óêðà¿íà": a symbol between two letters
-constexpr int kOddSymbolAtWord = -24;   // "·ЦБЛ": a rare symbol against a word
-constexpr int kOddSymbol = -8;          // a rare symbol between words
-constexpr int kLoneLetter = -24;        // "А bout de souffle": a one-letter word among words of the other script
-constexpr int kCommonSymbol = -2;       // quotes, ©, ¿ where they belong
-constexpr int kOtherScriptLetter = -24; // Greek, CJK, Hebrew...: about 12 bits each
-constexpr int kRareCharacter = -40;     // characters of blocks that tags hardly hold
-constexpr int kBrokenCharacter = -60;   // controls, U+FFFD, private use, surrogates
+constexpr int kMixedScripts = -40;       // a word changes script
+constexpr int kCaseSwitch = -10;         // each change of case inside a word ("McCartney")
+constexpr int kCapitalAfterSmall = -30;  // a word that starts small turns capital ("иЕЛЕМ")
+constexpr int kSymbolInWord = -40;       // "Óêðà¿íà": a symbol between two letters
+constexpr int kOddSymbolAtWord = -24;    // "·ЦБЛ": a rare symbol against a word
+constexpr int kOddSymbol = -8;           // a rare symbol between words
+constexpr int kLoneLetter =
+    -24;  // "А bout de souffle": a one-letter word among words of the other script
+constexpr int kCommonSymbol = -2;        // quotes, ©, ¿ where they belong
+constexpr int kOtherScriptLetter = -24;  // Greek, CJK, Hebrew...: about 12 bits each
+constexpr int kRareCharacter = -40;      // characters of blocks that tags hardly hold
+constexpr int kBrokenCharacter = -60;    // controls, U+FFFD, private use, surrogates
 
 enum class Kind {
     Letter,

@@ -241,8 +241,8 @@ TextEncoding reportedEncoding(TextEncoding guessed, std::string_view bytes) {
 // What a text holds that a double encoding would leave, found without
 // decoding it into a string of its own: most texts rule out every repair here.
 struct RepairSigns {
-    bool possible = false;      // beyond ASCII, and every character within Latin-1,
-                                // Cyrillic or the signs of Windows-1251 and -1252
+    bool possible = false;           // beyond ASCII, and every character within Latin-1,
+                                     // Cyrillic or the signs of Windows-1251 and -1252
     bool latinAgainstAscii = false;  // "ö" beside an ASCII letter, as in "Motörhead"
     bool cyrillicSign = false;       // a Cyrillic character outside А..я: "Ё", "і", "№"...
 };

@@ -91,8 +91,8 @@ void walk(const std::string& path, const sorvanto::NamingOptions& options,
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool allFormats = argc == 4 && std::string(argv[1]) == "--formats" &&
-                            std::string(argv[2]) == "all";
+    const bool allFormats =
+        argc == 4 && std::string(argv[1]) == "--formats" && std::string(argv[2]) == "all";
     if (argc != 2 && !allFormats) {
         std::fprintf(stderr, "Usage: %s [--formats all] FOLDER\n", argv[0]);
         return 1;

@@ -2,8 +2,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -228,7 +228,8 @@ void MainWindowTest::theChosenFormatsAndCodepageNameAMixedCollection() {
     const char* files[] = {"01-ru-cp1251-as-latin1-utf16.mp3", "01-ru-cp1251-as-latin1.flac",
                            "01-ru-cp1251-as-cp1252.ogg", "01-ru-utf8.opus",
                            "01-ru-cp1251-as-latin1.m4a"};
-    for (const char* name : files) f.dir().write(std::string("mixed/") + name, test::readFile(data + name));
+    for (const char* name : files)
+        f.dir().write(std::string("mixed/") + name, test::readFile(data + name));
     f.writeSettings("[sys]\npath=" + root + "\nScan=2\n");
     MainWindow& w = f.open();
     auto names = [&] {

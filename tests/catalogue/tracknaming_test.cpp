@@ -197,24 +197,23 @@ TEST_P(FormatsOfTheOptions, DecideWhichFilesAreTracks) {
     EXPECT_EQ(trackName(std::string("/cd/") + c.file, options, FakeTags{}.reader()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Extensions, FormatsOfTheOptions,
-    ::testing::Values(FormatCase{"01 Song.mp3", "mp3", "01 Song"},
-                      FormatCase{"01 Song.flac", "mp3", std::nullopt},
-                      FormatCase{"01 Song.flac", "mp3,flac", "01 Song"},
-                      FormatCase{"01 Song.FLAC", "flac", "01 Song"},
-                      FormatCase{"01 Song.mp3", "flac", std::nullopt},
-                      FormatCase{"01 Song.ogg", "all", "01 Song"},
-                      FormatCase{"01 Song.opus", "all", "01 Song"},
-                      FormatCase{"01 Song.m4a", "all", "01 Song"},
-                      FormatCase{"01 Song.wma", "all", "01 Song"},
-                      FormatCase{"01 Song.ape", "all", "01 Song"},
-                      FormatCase{"01 Song.Wv", "all", "01 Song"},
-                      FormatCase{"01 Song.mp3.flac", "flac", "01 Song.mp3"},
-                      FormatCase{"01 Song.flac.bak", "all", std::nullopt},
-                      FormatCase{"01 Song.mp4", "all", std::nullopt},
-                      FormatCase{"cover.jpg", "all", std::nullopt},
-                      FormatCase{"flac", "all", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Extensions, FormatsOfTheOptions,
+                         ::testing::Values(FormatCase{"01 Song.mp3", "mp3", "01 Song"},
+                                           FormatCase{"01 Song.flac", "mp3", std::nullopt},
+                                           FormatCase{"01 Song.flac", "mp3,flac", "01 Song"},
+                                           FormatCase{"01 Song.FLAC", "flac", "01 Song"},
+                                           FormatCase{"01 Song.mp3", "flac", std::nullopt},
+                                           FormatCase{"01 Song.ogg", "all", "01 Song"},
+                                           FormatCase{"01 Song.opus", "all", "01 Song"},
+                                           FormatCase{"01 Song.m4a", "all", "01 Song"},
+                                           FormatCase{"01 Song.wma", "all", "01 Song"},
+                                           FormatCase{"01 Song.ape", "all", "01 Song"},
+                                           FormatCase{"01 Song.Wv", "all", "01 Song"},
+                                           FormatCase{"01 Song.mp3.flac", "flac", "01 Song.mp3"},
+                                           FormatCase{"01 Song.flac.bak", "all", std::nullopt},
+                                           FormatCase{"01 Song.mp4", "all", std::nullopt},
+                                           FormatCase{"cover.jpg", "all", std::nullopt},
+                                           FormatCase{"flac", "all", std::nullopt}));
 
 TEST(AudioFormats, ListsReadBackAndRefuseWhatIsNoFormat) {
     EXPECT_EQ(AudioFormats::fromList("mp3")->list(), "mp3");

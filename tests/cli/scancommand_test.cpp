@@ -170,7 +170,8 @@ protected:
 
     std::string names() const {
         std::string text;
-        for (const std::string& line : records(out.str(), '\n')) text += std::string(namePart(line)) + "|";
+        for (const std::string& line : records(out.str(), '\n'))
+            text += std::string(namePart(line)) + "|";
         return text;
     }
 
@@ -180,8 +181,9 @@ protected:
 TEST_F(ScanSettings, TheCodepageAndFormatsComeFromTheSettingsUnlessGiven) {
     const std::string music = dir.path() + "/music";
     ASSERT_EQ(run({"--source", "v2", music}, settings), 0) << err.str();
-    EXPECT_EQ(names(), "Кино - Звезда по имени Солнце|Die Дrzte - Mдnner sind Schweine|"
-                       "Die Ärzte - Männer sind Schweine|");
+    EXPECT_EQ(names(),
+              "Кино - Звезда по имени Солнце|Die Дrzte - Mдnner sind Schweine|"
+              "Die Ärzte - Männer sind Schweine|");
     out.str("");
     ASSERT_EQ(run({"--source", "v2", "--codepage", "auto", "--formats", "mp3", music}, settings),
               0);
@@ -211,28 +213,33 @@ TEST_F(ScanSettings, ExplainTellsTheTagTheEncodingAndTheRepairOfEveryTrack) {
     ASSERT_EQ(run({"--source", "v2", "--codepage", "auto", "--explain", music}, settings), 0)
         << err.str();
     EXPECT_EQ(out.str(),
-              music + "/1.mp3\n"
-                      "    name    Кино - Звезда по имени Солнце\n"
-                      "    artist  Кино  (ID3v2.3 TPE1, cp1251, guessed)\n"
-                      "    title   Звезда по имени Солнце  (ID3v2.3 TIT2, cp1251, guessed)\n" +
-                  music + "/2.mp3\n"
-                          "    name    Die Ärzte - Männer sind Schweine\n"
-                          "    artist  Die Ärzte  (ID3v2.3 TPE1, Latin-1, guessed)\n"
-                          "    title   Männer sind Schweine  (ID3v2.3 TIT2, Latin-1, guessed)\n" +
-                  music + "/3.flac\n"
-                          "    name    Die Ärzte - Männer sind Schweine\n"
-                          "    artist  Die Ärzte  (Vorbis comment ARTIST, UTF-8)\n"
-                          "    title   Männer sind Schweine  (Vorbis comment TITLE, UTF-8)\n" +
-                  music + "/4.mp3\n"
-                          "    name    Кино - Звезда по имени Солнце\n"
-                          "    artist  Кино  (ID3v2.3 TPE1, UTF-16LE, repaired: cp1251 read as "
-                          "Latin-1)\n"
-                          "    title   Звезда по имени Солнце  (ID3v2.3 TIT2, UTF-16LE, repaired: "
-                          "cp1251 read as Latin-1)\n" +
-                  music + "/Artist - Song.mp3\n"
-                          "    name    Artist - Song\n"
-                          "    artist  Artist  (file name)\n"
-                          "    title   Song  (file name)\n");
+              music +
+                  "/1.mp3\n"
+                  "    name    Кино - Звезда по имени Солнце\n"
+                  "    artist  Кино  (ID3v2.3 TPE1, cp1251, guessed)\n"
+                  "    title   Звезда по имени Солнце  (ID3v2.3 TIT2, cp1251, guessed)\n" +
+                  music +
+                  "/2.mp3\n"
+                  "    name    Die Ärzte - Männer sind Schweine\n"
+                  "    artist  Die Ärzte  (ID3v2.3 TPE1, Latin-1, guessed)\n"
+                  "    title   Männer sind Schweine  (ID3v2.3 TIT2, Latin-1, guessed)\n" +
+                  music +
+                  "/3.flac\n"
+                  "    name    Die Ärzte - Männer sind Schweine\n"
+                  "    artist  Die Ärzte  (Vorbis comment ARTIST, UTF-8)\n"
+                  "    title   Männer sind Schweine  (Vorbis comment TITLE, UTF-8)\n" +
+                  music +
+                  "/4.mp3\n"
+                  "    name    Кино - Звезда по имени Солнце\n"
+                  "    artist  Кино  (ID3v2.3 TPE1, UTF-16LE, repaired: cp1251 read as "
+                  "Latin-1)\n"
+                  "    title   Звезда по имени Солнце  (ID3v2.3 TIT2, UTF-16LE, repaired: "
+                  "cp1251 read as Latin-1)\n" +
+                  music +
+                  "/Artist - Song.mp3\n"
+                  "    name    Artist - Song\n"
+                  "    artist  Artist  (file name)\n"
+                  "    title   Song  (file name)\n");
 }
 
 }  // namespace
