@@ -197,6 +197,11 @@ TEST_F(ScanSettings, TheCodepageAndFormatsComeFromTheSettingsUnlessGiven) {
     const std::string other = dir.write("other.ini", "[sys]\nformats=flac\n");
     ASSERT_EQ(run({"--source", "v2", "--settings", other, music}, settings), 0);
     EXPECT_EQ(names(), "Die Ärzte - Männer sind Schweine|");
+    // The settings of a version that read every tag as Windows-1251 keep it.
+    out.str("");
+    const std::string older = dir.write("older.ini", "[SCR]\nleft=10\n[sys]\nScan=2\n");
+    ASSERT_EQ(run({"--source", "v2", "--settings", older, music}, settings), 0);
+    EXPECT_EQ(names(), "Кино - Звезда по имени Солнце|Die Дrzte - Mдnner sind Schweine|");
 }
 
 TEST_F(ScanSettings, ASettingsFileThatCannotBeReadEndsTheCommand) {
