@@ -64,10 +64,29 @@ std::size_t cutAfterLeadingNumber(std::string_view s, char c, std::size_t limit)
     return isNumber(trimmed(s.substr(0, i))) ? p : 0;
 }
 
+// The control characters U+0080..U+009F in a decoded (UTF-8) tag text as
+// blanks: the list cuts a line at one, and they are what UTF-8 misread as
+// Latin-1 leaves. Those below U+0020 become blanks with the whole line.
+std::string withoutC1Controls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            out += ' ';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 // A tag text as a name shows it: trimmed, its first letter raised; empty when
 // the tag gives nothing.
 std::string shownTagText(std::string_view text) {
-    std::string shown = trimmed(text);
+    std::string shown = trimmed(withoutC1Controls(text));
     if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') shown = capitalised(shown);
     return shown;
 }

@@ -308,6 +308,30 @@ TEST(TrackNaming, EachSourceReadsTheTagsItNames) {
     }
 }
 
+// A Unicode tag can hold the control characters U+0080..U+009F, as UTF-8
+// misread as Latin-1 leaves them ("Ã" and U+009C for "Ü"); the list would cut
+// the line at one. The same bytes inside other letters ("Ü" is C3 9C) stay.
+TEST(TrackNaming, TagTextsShowControlCharactersAsBlanks) {
+    const std::pair<std::string, std::string> cases[] = {{"Ã\u009Cber Sex", "Ã ber Sex"},
+                                                         {"a\u0080b\u0085c\u009Fd", "A b c d"},
+                                                         {"Über\u00A0alles", "Über\u00A0alles"},
+                                                         {"Кино\u0009Солнце", "Кино Солнце"}};
+    for (const auto& [title, shown] : cases) {
+        const TagReader reader = [&](const std::string&, TagReadMode, Id3Tag& tag) {
+            tag = Id3Tag{"TAG", title, "", "", "", ""};
+            return true;
+        };
+        CatalogueList list;
+        TrackNaming naming(list, reader);
+        naming.options.source = NameSource::Id3v2;
+        naming.options.artist = false;
+        naming.writeTrackLine("/cd/01.mp3");
+        ASSERT_EQ(list.count(), 1u);
+        EXPECT_EQ(namePart(list.at(0)), shown) << title;
+        EXPECT_EQ(pathPart(list.at(0)), "/cd/01.mp3") << title;
+    }
+}
+
 TEST(TrackNaming, ShownNamesNeverHoldTheMarkerOrControlCharacters) {
     CatalogueList list;
     TrackNaming naming(list, FakeTags{}.reader());
