@@ -65,6 +65,7 @@ private Q_SLOTS:
     void scanThroughThePathButtonFillsTheListInWalkOrder();
     void openAsksForAFolderAndCancelChangesNothing();
     void theChosenFormatsAndCodepageNameAMixedCollection();
+    void aSettingsFileOfAnEarlierVersionKeepsWindows1251();
     void aFolderThatCannotBeOpenedKeepsTheList_data();
     void aFolderThatCannotBeOpenedKeepsTheList();
     void theFirstScanPathIsTheMusicFolderWhereItExists_data();
@@ -230,7 +231,7 @@ void MainWindowTest::theChosenFormatsAndCodepageNameAMixedCollection() {
                            "01-ru-cp1251-as-latin1.m4a"};
     for (const char* name : files)
         f.dir().write(std::string("mixed/") + name, test::readFile(data + name));
-    f.writeSettings("[sys]\npath=" + root + "\nScan=2\n");
+    f.writeSettings("[sys]\npath=" + root + "\nScan=2\ncodepage=auto\n");
     MainWindow& w = f.open();
     auto names = [&] {
         std::vector<std::string> shown;
@@ -262,6 +263,22 @@ void MainWindowTest::theChosenFormatsAndCodepageNameAMixedCollection() {
     child<QAction>(w, "format_m4a")->trigger();
     QVERIFY(child<QAction>(w, "format_m4a")->isChecked());
     QCOMPARE(child<QToolButton>(w, "formatsButton")->text(), QStringLiteral("Форматы: m4a"));
+}
+
+// A settings file without the codepage key was saved by a version that read
+// every tag as Windows-1251; the window keeps that until the user chooses.
+void MainWindowTest::aSettingsFileOfAnEarlierVersionKeepsWindows1251() {
+    test::WindowFixture f;
+    const std::string root = f.dir().mkdir("music");
+    f.dir().write("music/1.mp3", test::readFile(std::string(SORVANTO_TEST_DATA) +
+                                                "/encodings/files/21-de-v2-latin1.mp3"));
+    f.writeSettings("[sys]\npath=" + root + "\nScan=2\n");
+    MainWindow& w = f.open();
+    QCOMPARE(child<QComboBox>(w, "codepageCombo")->currentData().toString(),
+             QStringLiteral("cp1251"));
+    child<ElidedButton>(w, "pathButton")->click();
+    QCOMPARE(listLines(w).size(), std::size_t(1));
+    QCOMPARE(std::string(namePart(listLines(w)[0])), "Die Дrzte - Mдnner sind Schweine");
 }
 
 void MainWindowTest::openAsksForAFolderAndCancelChangesNothing() {
