@@ -174,8 +174,8 @@ void ScanPage::buildOptions() {
     codepageCombo_->setObjectName(QStringLiteral("codepageCombo"));
     // Each item holds the codepage's name as the settings file stores it.
     codepageCombo_->addItem(tr("Кодировка: авто"), QStringLiteral("auto"));
-    for (Codepage c : {Codepage::Cp1251, Codepage::Cp1252, Codepage::Latin1, Codepage::Koi8r,
-                       Codepage::Cp866}) {
+    for (Codepage c :
+         {Codepage::Cp1251, Codepage::Cp1252, Codepage::Latin1, Codepage::Koi8r, Codepage::Cp866}) {
         const QString name = QString::fromUtf8(codepageName(c).data(),
                                                static_cast<qsizetype>(codepageName(c).size()));
         codepageCombo_->addItem(tr("Кодировка: %1").arg(name), name);
@@ -213,11 +213,11 @@ void ScanPage::buildOptions() {
 void ScanPage::buildFormatsMenu() {
     formatsMenu_ = new QMenu(formatsButton_);
     formatsMenu_->setObjectName(QStringLiteral("formatsMenu"));
-    for (AudioFormat f : {AudioFormat::Mp3, AudioFormat::Flac, AudioFormat::Ogg, AudioFormat::Opus,
-                          AudioFormat::M4a, AudioFormat::Wma, AudioFormat::Ape,
-                          AudioFormat::WavPack}) {
-        const QString name = QString::fromUtf8(formatName(f).data(),
-                                               static_cast<qsizetype>(formatName(f).size()));
+    for (AudioFormat f :
+         {AudioFormat::Mp3, AudioFormat::Flac, AudioFormat::Ogg, AudioFormat::Opus,
+          AudioFormat::M4a, AudioFormat::Wma, AudioFormat::Ape, AudioFormat::WavPack}) {
+        const QString name =
+            QString::fromUtf8(formatName(f).data(), static_cast<qsizetype>(formatName(f).size()));
         QAction* action = formatsMenu_->addAction(name);
         action->setObjectName(QStringLiteral("format_") + name);
         action->setData(name);
@@ -233,8 +233,7 @@ AudioFormats ScanPage::chosenFormats() const {
     QStringList names;
     for (const QAction* action : formatsMenu_->actions())
         if (action->isChecked()) names << action->data().toString();
-    return AudioFormats::fromList(names.join(u',').toStdString())
-        .value_or(AudioFormats::mp3Only());
+    return AudioFormats::fromList(names.join(u',').toStdString()).value_or(AudioFormats::mp3Only());
 }
 
 void ScanPage::formatToggled() {

@@ -150,8 +150,8 @@ void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
             scan.setCodepage(codepageFromName(table_.readText(file, key)).value_or(Codepage::Auto));
             return;
         case SettingKey::Formats:
-            scan.setFormats(
-                AudioFormats::fromList(table_.readText(file, key)).value_or(AudioFormats::mp3Only()));
+            scan.setFormats(AudioFormats::fromList(table_.readText(file, key))
+                                .value_or(AudioFormats::mp3Only()));
             return;
         case SettingKey::Order:
             scan.setLineOrder(lineOrderSetting(table_.readText(file, key)));

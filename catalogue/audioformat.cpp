@@ -8,9 +8,9 @@ namespace sorvanto {
 
 namespace {
 
-constexpr std::array kFormats = {AudioFormat::Mp3, AudioFormat::Flac, AudioFormat::Ogg,
-                                 AudioFormat::Opus, AudioFormat::M4a, AudioFormat::Wma,
-                                 AudioFormat::Ape, AudioFormat::WavPack};
+constexpr std::array kFormats = {AudioFormat::Mp3,  AudioFormat::Flac,   AudioFormat::Ogg,
+                                 AudioFormat::Opus, AudioFormat::M4a,    AudioFormat::Wma,
+                                 AudioFormat::Ape,  AudioFormat::WavPack};
 
 char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

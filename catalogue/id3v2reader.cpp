@@ -252,7 +252,9 @@ void readId3v2(ByteSource& source, Id3Tag& tag, Codepage codepage) {
     if (major == 2 && (flags & kTagExtendedHeader)) return;
 
     const bool unsync = flags & kTagUnsynchronised;
-    const TagKind kind = major == 2 ? TagKind::Id3v22 : major == 3 ? TagKind::Id3v23 : TagKind::Id3v24;
+    const TagKind kind = major == 2   ? TagKind::Id3v22
+                         : major == 3 ? TagKind::Id3v23
+                                      : TagKind::Id3v24;
     const Layout layout = major == 2 ? Layout{2, 3, 6, "TT2", "TP1", false}
                                      : Layout{major, 4, 10, "TIT2", "TPE1", major == 4 && unsync};
     // Never beyond the file, whatever the header claims.

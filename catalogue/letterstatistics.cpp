@@ -3,7 +3,6 @@
 #include "catalogue/letterstatistics.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace sorvanto {
 
@@ -101,17 +100,18 @@ Letter letterOf(char32_t c) {
 }
 
 // Costs in half-bits.
-constexpr int kMixedScripts = -40;      // a word changes script
-constexpr int kCaseSwitch = -10;        // each change of case inside a word ("McCartney")
-constexpr int kCapitalAfterSmall = -30; // a word that starts small turns capital ("иЕЛЕМ")
-constexpr int kSymbolInWord = -40;      // "Óêðà¿íà": a symbol between two letters
-constexpr int kOddSymbolAtWord = -24;   // "·ЦБЛ": a rare symbol against a word
-constexpr int kOddSymbol = -8;          // a rare symbol between words
-constexpr int kLoneLetter = -24;        // "А bout de souffle": a one-letter word among words of the other script
-constexpr int kCommonSymbol = -2;       // quotes, ©, ¿ where they belong
-constexpr int kOtherScriptLetter = -24; // Greek, CJK, Hebrew...: about 12 bits each
-constexpr int kRareCharacter = -40;     // characters of blocks that tags hardly hold
-constexpr int kBrokenCharacter = -60;   // controls, U+FFFD, private use, surrogates
+constexpr int kMixedScripts = -40;       // a word changes script
+constexpr int kCaseSwitch = -10;         // each change of case inside a word ("McCartney")
+constexpr int kCapitalAfterSmall = -30;  // a word that starts small turns capital ("иЕЛЕМ")
+constexpr int kSymbolInWord = -40;       // "Óêðà¿íà": a symbol between two letters
+constexpr int kOddSymbolAtWord = -24;    // "·ЦБЛ": a rare symbol against a word
+constexpr int kOddSymbol = -8;           // a rare symbol between words
+constexpr int kLoneLetter =
+    -24;  // "А bout de souffle": a one-letter word among words of the other script
+constexpr int kCommonSymbol = -2;        // quotes, ©, ¿ where they belong
+constexpr int kOtherScriptLetter = -24;  // Greek, CJK, Hebrew...: about 12 bits each
+constexpr int kRareCharacter = -40;      // characters of blocks that tags hardly hold
+constexpr int kBrokenCharacter = -60;    // controls, U+FFFD, private use, surrogates
 
 enum class Kind {
     Letter,
@@ -190,16 +190,46 @@ int pair(Script script, int from, int to) {
 }
 
 struct Word {
-    Script script;
-    int length;
+    Script script = Script::None;
+    int length = 0;
+};
+
+// A word of one letter whose neighbours are all of the other script: "А" in
+// "А bout de souffle" is Cyrillic read into French, while "в" in "Звезда в
+// небе" or "à" in "Café à Paris" stand among their own. Words arrive one by
+// one; each is judged once the word after it is known.
+class LoneLetters {
+public:
+    explicit LoneLetters(int& likelihood) : likelihood_(likelihood) {}
+
+    void add(Word word) {
+        judgeMiddle(word);
+        before_ = middle_;
+        middle_ = word;
+        ++count_;
+    }
+    void end() { judgeMiddle({}); }
+
+private:
+    void judgeMiddle(const Word& after) {
+        if (count_ == 0 || middle_.length != 1) return;
+        const bool hasBefore = count_ >= 2;
+        const bool hasAfter = after.length > 0;
+        if (!hasBefore && !hasAfter) return;
+        const bool otherBefore = !hasBefore || before_.script != middle_.script;
+        const bool otherAfter = !hasAfter || after.script != middle_.script;
+        if (otherBefore && otherAfter) likelihood_ += kLoneLetter;
+    }
+
+    int& likelihood_;
+    Word before_;
+    Word middle_;
+    int count_ = 0;
 };
 
 class WordScorer {
 public:
-    explicit WordScorer(TextShape& shape) : shape_(shape) {}
-
-    // The words in order, for the checks that look at neighbours.
-    const std::vector<Word>& words() const { return words_; }
+    WordScorer(TextShape& shape, LoneLetters& lone) : shape_(shape), lone_(lone) {}
 
     void letter(const Letter& l) {
         if (script_ != Script::None && l.script != script_) {
@@ -227,7 +257,7 @@ public:
     void end() {
         if (length_ > 0) {
             shape_.likelihood += pair(script_, previous_, 0);
-            words_.push_back({script_, length_});
+            lone_.add({script_, length_});
         }
         script_ = Script::None;
         previous_ = 0;
@@ -241,31 +271,15 @@ private:
     int length_ = 0;
     bool firstUpper_ = false;
     bool lastUpper_ = false;
-    std::vector<Word> words_;
+    LoneLetters& lone_;
 };
-
-// A word of one letter whose neighbours are all of the other script: "А" in
-// "А bout de souffle" is Cyrillic read into French, while "в" in "Звезда в
-// небе" or "à" in "Café à Paris" stand among their own.
-int loneLetters(const std::vector<Word>& words) {
-    int cost = 0;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i].length != 1) continue;
-        const bool before = i > 0;
-        const bool after = i + 1 < words.size();
-        if (!before && !after) continue;
-        const bool otherBefore = !before || words[i - 1].script != words[i].script;
-        const bool otherAfter = !after || words[i + 1].script != words[i].script;
-        if (otherBefore && otherAfter) cost += kLoneLetter;
-    }
-    return cost;
-}
 
 }  // namespace
 
 TextShape textShape(std::u32string_view text) {
     TextShape shape;
-    WordScorer word(shape);
+    LoneLetters lone(shape.likelihood);
+    WordScorer word(shape, lone);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         const Kind kind = kindOf(c);
@@ -315,7 +329,7 @@ TextShape textShape(std::u32string_view text) {
         }
     }
     word.end();
-    shape.likelihood += loneLetters(word.words());
+    lone.end();
     return shape;
 }
 

@@ -115,8 +115,8 @@ bool named(const Id3Tag& tag) {
     return !tag.title.empty() || !tag.artist.empty();
 }
 
-void readOwnTag(TagLib::IOStream& stream, ByteSource& source, AudioFormat format,
-                Codepage codepage, Id3Tag& tag) {
+void readOwnTag(TagLib::IOStream& stream, ByteSource& source, AudioFormat format, Codepage codepage,
+                Id3Tag& tag) {
     constexpr bool kNoAudioProperties = false;
     switch (format) {
         case AudioFormat::Flac: {
@@ -179,8 +179,8 @@ bool mayEndInId3v1(AudioFormat format) {
 
 }  // namespace
 
-void readOtherFormatTag(ByteSource& source, AudioFormat format, TagReadMode mode,
-                        Codepage codepage, Id3Tag& tag) {
+void readOtherFormatTag(ByteSource& source, AudioFormat format, TagReadMode mode, Codepage codepage,
+                        Id3Tag& tag) {
     tag = Id3Tag{};
     if (mode == TagReadMode::Id3v2ThenId3v1) {
         silenceTagLib();

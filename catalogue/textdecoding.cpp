@@ -193,6 +193,20 @@ int likelihoodOf(std::u32string_view text) {
     return textShape(text).likelihood;
 }
 
+// How likely bytes read in a single-byte encoding are, without a string of
+// their own for the short texts tags hold.
+int likelihoodOf(std::string_view bytes, TextEncoding encoding) {
+    constexpr std::size_t kOnStack = 128;
+    if (bytes.size() > kOnStack) return likelihoodOf(codePointsOf(bytes, encoding));
+    const Table* table = tableOf(encoding);
+    std::array<char32_t, kOnStack> text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        text[i] = b < 0x80 || table == nullptr ? char32_t{b} : char32_t{(*table)[b - 0x80]};
+    }
+    return likelihoodOf(std::u32string_view(text.data(), bytes.size()));
+}
+
 // The readings a guess chooses among, in the order that wins a tie: the
 // program grew up with Russian collections.
 constexpr TextEncoding kGuessedCodepages[] = {TextEncoding::Cp1251, TextEncoding::Cp1252,
@@ -224,12 +238,59 @@ TextEncoding reportedEncoding(TextEncoding guessed, std::string_view bytes) {
     return guessed;
 }
 
+// What a text holds that a double encoding would leave, found without
+// decoding it into a string of its own: most texts rule out every repair here.
+struct RepairSigns {
+    bool possible = false;           // beyond ASCII, and every character within Latin-1,
+                                     // Cyrillic or the signs of Windows-1251 and -1252
+    bool latinAgainstAscii = false;  // "ö" beside an ASCII letter, as in "Motörhead"
+    bool cyrillicSign = false;       // a Cyrillic character outside А..я: "Ё", "і", "№"...
+};
+
+bool isAsciiLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+RepairSigns repairSignsOf(std::string_view utf8) {
+    RepairSigns signs;
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t c = lead;
+        std::size_t length = 1;
+        if (lead >= 0x80) {
+            length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            if (i + length > utf8.size()) return {};
+            c = lead & (0x3F >> (length - 1));
+            for (std::size_t k = 1; k < length; ++k)
+                c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            if (c > 0x2122) return {};
+            signs.possible = true;
+            if (c >= 0x0400 && c <= 0x04FF && !(c >= 0x0410 && c <= 0x044F))
+                signs.cyrillicSign = true;
+            if (c >= 0x0400 && c <= 0x04FF) {
+                // a Cyrillic letter is no Latin-1 one
+            } else if (c > 0x0491) {
+                signs.cyrillicSign = true;  // the signs Windows-1251 shares with -1252
+            }
+        }
+        const bool latin1Letter = c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7;
+        if ((latin1Letter && isAsciiLetter(previous)) ||
+            (isAsciiLetter(c) && previous >= 0xC0 && previous <= 0xFF && previous != 0xD7 &&
+             previous != 0xF7))
+            signs.latinAgainstAscii = true;
+        previous = c;
+        i += length;
+    }
+    return signs;
+}
+
 // A repair must win by this much: a text that reads about as well either way
 // stays as it was written.
 constexpr int kRepairMargin = 16;
 
 // The repaired reading of text, when one is clearly better than text itself.
-std::optional<Candidate> repairOf(const std::u32string& text) {
+std::optional<Candidate> repairOf(const std::u32string& text, const RepairSigns& signs) {
     std::optional<TextShape> asWritten;  // measured once a repair is possible at all
     std::optional<Candidate> best;
     auto consider = [&](std::u32string repaired, TextEncoding encoding, TextRepair repair) {
@@ -252,37 +313,35 @@ std::optional<Candidate> repairOf(const std::u32string& text) {
     if (const auto bytes = bytesOf(text, &kCp1252)) {
         // Latin-1 and Windows-1252 agree but for 0x80..0x9F, where Latin-1
         // has control characters: either reading maps back to the same bytes.
-        consider(codePointsOf(*bytes, TextEncoding::Cp1251), TextEncoding::Cp1251,
-                 TextRepair::Cp1251ReadAsLatin1);
-        consider(codePointsOf(*bytes, TextEncoding::Koi8u), TextEncoding::Koi8u,
-                 TextRepair::Koi8ReadAsLatin1);
+        // A Latin-1 letter beside an ASCII one would become a word of two
+        // scripts in Cyrillic, which no repair gives.
+        if (!signs.latinAgainstAscii) {
+            consider(codePointsOf(*bytes, TextEncoding::Cp1251), TextEncoding::Cp1251,
+                     TextRepair::Cp1251ReadAsLatin1);
+            consider(codePointsOf(*bytes, TextEncoding::Koi8u), TextEncoding::Koi8u,
+                     TextRepair::Koi8ReadAsLatin1);
+        }
         if (isUtf8BeyondAscii(*bytes))
             consider(utf8ToCodePoints(*bytes), TextEncoding::Utf8, TextRepair::Utf8ReadAsLatin1);
     }
-    if (const auto bytes = bytesOf(text, &kCp1251); bytes && isUtf8BeyondAscii(*bytes))
-        consider(utf8ToCodePoints(*bytes), TextEncoding::Utf8, TextRepair::Utf8ReadAsCp1251);
+    // UTF-8 read as Windows-1251 puts one of its signs or rare letters ("Љ",
+    // "ё", "»") after every "Р" or "С"; text of А..я alone was never UTF-8.
+    if (signs.cyrillicSign) {
+        if (const auto bytes = bytesOf(text, &kCp1251); bytes && isUtf8BeyondAscii(*bytes))
+            consider(utf8ToCodePoints(*bytes), TextEncoding::Utf8, TextRepair::Utf8ReadAsCp1251);
+    }
     return best;
 }
 
-// Whether any character could be part of a double encoding: every one of
-// them lies in Latin-1, or is a letter or sign of Windows-1251 or -1252.
-bool mayBeDoubleEncoded(const std::u32string& text) {
-    bool beyondAscii = false;
-    for (char32_t c : text) {
-        if (c < 0x80) continue;
-        beyondAscii = true;
-        if (c > 0x2122) return false;
-    }
-    return beyondAscii;
-}
-
-DecodedText reviewed(std::u32string text, TextEncoding encoding, bool guessed, Codepage codepage) {
-    if (codepage == Codepage::Auto && mayBeDoubleEncoded(text)) {
-        if (std::optional<Candidate> repair = repairOf(text)) {
-            return {utf8Of(repair->text), encoding, guessed, repair->repair};
+DecodedText reviewed(std::string utf8, TextEncoding encoding, bool guessed, Codepage codepage) {
+    if (codepage == Codepage::Auto) {
+        const RepairSigns signs = repairSignsOf(utf8);
+        if (signs.possible) {
+            if (std::optional<Candidate> repair = repairOf(utf8ToCodePoints(utf8), signs))
+                return {utf8Of(repair->text), encoding, guessed, repair->repair};
         }
     }
-    return {utf8Of(text), encoding, guessed, TextRepair::None};
+    return {std::move(utf8), encoding, guessed, TextRepair::None};
 }
 
 TextEncoding encodingOf(Codepage codepage) {
@@ -392,35 +451,33 @@ DecodedText decodeSingleByte(std::string_view bytes, Codepage codepage) {
     if (isAscii(bytes)) return {std::string(bytes), TextEncoding::Ascii, false, TextRepair::None};
     std::optional<Candidate> best;
     for (TextEncoding encoding : kGuessedCodepages) {
-        std::u32string text = codePointsOf(bytes, encoding);
-        const int likelihood = likelihoodOf(text) + priorOf(encoding);
+        const int likelihood = likelihoodOf(bytes, encoding) + priorOf(encoding);
         if (!best || likelihood > best->likelihood)
-            best = Candidate{std::move(text), encoding, TextRepair::None, likelihood};
+            best = Candidate{{}, encoding, TextRepair::None, likelihood};
     }
     // Taggers that write UTF-8 into fields declared single-byte are common.
     // Its multi-byte sequences read as a codepage give letter pairs no
     // language has, so a plain comparison decides.
     if (isValidUtf8(bytes)) {
-        std::u32string text = utf8ToCodePoints(bytes);
-        const int likelihood = likelihoodOf(text);
+        const int likelihood = likelihoodOf(utf8ToCodePoints(bytes));
         if (likelihood >= best->likelihood)
-            return reviewed(std::move(text), TextEncoding::Utf8, true, codepage);
+            return reviewed(std::string(bytes), TextEncoding::Utf8, true, codepage);
     }
-    return {utf8Of(best->text), reportedEncoding(best->encoding, bytes), true, TextRepair::None};
+    return {decodeCodepage(bytes, best->encoding), reportedEncoding(best->encoding, bytes), true,
+            TextRepair::None};
 }
 
 DecodedText decodeUtf8Field(std::string_view bytes, Codepage codepage) {
     if (!isValidUtf8(bytes)) return decodeSingleByte(bytes, codepage);
     if (isAscii(bytes)) return {std::string(bytes), TextEncoding::Ascii, false, TextRepair::None};
-    return reviewed(utf8ToCodePoints(bytes), TextEncoding::Utf8, false, codepage);
+    return reviewed(std::string(bytes), TextEncoding::Utf8, false, codepage);
 }
 
 DecodedText decodeUtf16Field(std::string_view bytes, bool bigEndian, bool unknownOrder,
                              Codepage codepage) {
     auto read = [&](bool big) {
         const TextEncoding encoding = big ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
-        return reviewed(utf8ToCodePoints(utf16ToUtf8(bytes, big)), encoding, unknownOrder,
-                        codepage);
+        return reviewed(utf16ToUtf8(bytes, big), encoding, unknownOrder, codepage);
     };
     // A fixed codepage reads a text without mark in the order the frame
     // implies, as it always has; a guess lets the letters decide.
@@ -443,7 +500,7 @@ DecodedText decodeUtf16Field(std::string_view bytes, bool bigEndian, bool unknow
 DecodedText reviewUnicode(std::string utf8, TextEncoding encoding, Codepage codepage) {
     if (codepage != Codepage::Auto || isAscii(utf8) || !isValidUtf8(utf8))
         return {std::move(utf8), encoding, false, TextRepair::None};
-    return reviewed(utf8ToCodePoints(utf8), encoding, false, codepage);
+    return reviewed(std::move(utf8), encoding, false, codepage);
 }
 
 }  // namespace sorvanto

@@ -135,7 +135,10 @@ std::u32string utf8ToCodePoints(std::string_view text) {
             continue;
         }
         auto c = static_cast<unsigned char>(text[i]);
-        char32_t cp = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+        char32_t cp = length == 1   ? c
+                      : length == 2 ? (c & 0x1F)
+                      : length == 3 ? (c & 0x0F)
+                                    : (c & 0x07);
         for (std::size_t k = 1; k < length; ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out += cp;

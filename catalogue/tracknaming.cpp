@@ -64,10 +64,29 @@ std::size_t cutAfterLeadingNumber(std::string_view s, char c, std::size_t limit)
     return isNumber(trimmed(s.substr(0, i))) ? p : 0;
 }
 
+// The control characters U+0080..U+009F in a decoded (UTF-8) tag text as
+// blanks: the list cuts a line at one, and they are what UTF-8 misread as
+// Latin-1 leaves. Those below U+0020 become blanks with the whole line.
+std::string withoutC1Controls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            out += ' ';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 // A tag text as a name shows it: trimmed, its first letter raised; empty when
 // the tag gives nothing.
 std::string shownTagText(std::string_view text) {
-    std::string shown = trimmed(text);
+    std::string shown = trimmed(withoutC1Controls(text));
     if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') shown = capitalised(shown);
     return shown;
 }
@@ -116,7 +135,9 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
     const std::string_view baseName =
         fileName.substr(0, fileName.size() - std::min(extension, fileName.size()));
     std::string result;
+    // Filled only for a caller that asks: a scan names every file.
     NameExplanation parts;
+    const bool explain = explanation != nullptr;
 
     Id3Tag tag;
     const TagReadMode mode =
@@ -127,22 +148,22 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
         std::string artist;
         if (options.artist) {
             artist = shownTagText(tag.artist);
-            parts.artist = {NamePart::From::Tag, artist, tag.artistOrigin};
-            if (artist.empty()) {
-                artist = artistFromName(working);
-                parts.artist = {NamePart::From::FileName, artist, {}};
-            }
+            const bool fromTag = !artist.empty();
+            if (!fromTag) artist = artistFromName(working);
+            if (explain)
+                parts.artist = {fromTag ? NamePart::From::Tag : NamePart::From::FileName, artist,
+                                fromTag ? tag.artistOrigin : TextOrigin{}};
         }
         if (options.title) {
             std::string title = shownTagText(tag.title);
-            parts.title = {NamePart::From::Tag, title, tag.titleOrigin};
-            if (title.empty()) {
-                title = titleFromName(working);
-                parts.title = {NamePart::From::FileName, title, {}};
-            }
+            const bool fromTag = !title.empty();
+            if (!fromTag) title = titleFromName(working);
+            if (explain)
+                parts.title = {fromTag ? NamePart::From::Tag : NamePart::From::FileName, title,
+                               fromTag ? tag.titleOrigin : TextOrigin{}};
             if (title.empty()) {
                 result = std::move(working);
-                parts.title = {NamePart::From::FileName, result, {}};
+                if (explain) parts.title = {NamePart::From::FileName, result, {}};
             } else if (artist.empty()) {
                 result = std::move(title);
             } else {
@@ -155,10 +176,9 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
     }
     if (result.empty()) {
         result = baseName;
-        parts = {};
-        parts.title = {NamePart::From::FileName, result, {}};
+        if (explain) parts = {{}, {NamePart::From::FileName, result, {}}};
     }
-    if (explanation != nullptr) *explanation = std::move(parts);
+    if (explain) *explanation = std::move(parts);
     std::replace(result.begin(), result.end(), '_', ' ');
     if (options.cutNumber) result = cutLeadingNumber(result, options.dashLimit);
     return result;

@@ -23,8 +23,9 @@ constexpr SettingSpec boolean(SettingKey key, std::string_view name, bool def) {
     return {key, "sys", name, SettingType::Boolean, def ? 1 : 0, {}, std::nullopt};
 }
 
-constexpr SettingSpec text(SettingKey key, std::string_view name, std::string_view def) {
-    return {key, "sys", name, SettingType::Text, 0, def, std::nullopt};
+constexpr SettingSpec text(SettingKey key, std::string_view name, std::string_view def,
+                           std::string_view defOfOlderFiles = {}) {
+    return {key, "sys", name, SettingType::Text, 0, def, std::nullopt, defOfOlderFiles};
 }
 
 // The window cannot be made smaller than this; a smaller saved size is read as it.
@@ -99,8 +100,9 @@ constexpr std::array kTable{
     integer(Opacity, "sys", "Alpha", 255, between(50, 255)),
     integer(CutLimit, "sys", "minV", 4, between(4, 9)),
     text(Writer, "writer", "auto"),
-    // How single-byte tag texts are read: "auto", or one codepage.
-    text(Codepage, "codepage", "auto"),
+    // How single-byte tag texts are read: "auto", or one codepage. Versions
+    // before the key read every such text as Windows-1251.
+    text(Codepage, "codepage", "auto", "cp1251"),
     // The audio formats a scan lists: "mp3,flac,ogg,...", or "all".
     text(Formats, "formats", "mp3"),
     text(Order, "order", "natural"),
@@ -138,6 +140,14 @@ const SettingSpec& specOfType(SettingKey key, SettingType type) {
                                typeName(spec.type) + ", not " + typeName(type));
     }
     return spec;
+}
+
+// Whether the file holds a key of the table, so was saved by some version of
+// the program. The greeting key is left out: its name changes with the version.
+bool holdsAnyKey(const IniFile& file) {
+    return std::ranges::any_of(kTable, [&](const SettingSpec& spec) {
+        return spec.key != GreetingPending && file.readValue(spec.section, spec.name).has_value();
+    });
 }
 
 }  // namespace
@@ -185,7 +195,10 @@ bool SettingsTable::readBoolean(const IniFile& file, SettingKey key) const {
 
 std::string SettingsTable::readText(const IniFile& file, SettingKey key) const {
     const SettingSpec& spec = specOfType(key, SettingType::Text);
-    const std::string_view def = key == ScanPath ? context_.defaultScanPath : spec.textDefault;
+    std::string_view def = key == ScanPath ? context_.defaultScanPath : spec.textDefault;
+    if (!spec.textDefaultOfOlderFiles.empty() && !file.readValue(spec.section, spec.name) &&
+        holdsAnyKey(file))
+        def = spec.textDefaultOfOlderFiles;
     std::string value = file.readString(spec.section, nameOf(key), def);
     // A lone CR inside a line is read with it but cannot be written back;
     // read as it would be saved, the value survives a load and a save unchanged.

@@ -262,10 +262,10 @@ int readCommandLine(const std::vector<std::string>& args, const std::string& com
 
 void takeConfiguredNaming(ScanArguments& scan, const IniFile& settings) {
     const SettingsTable table;
-    scan.naming.codepage =
-        scan.codepage ? *scan.codepage
-                      : codepageFromName(table.readText(settings, SettingKey::Codepage))
-                            .value_or(Codepage::Auto);
+    scan.naming.codepage = scan.codepage
+                               ? *scan.codepage
+                               : codepageFromName(table.readText(settings, SettingKey::Codepage))
+                                     .value_or(Codepage::Auto);
     scan.naming.formats =
         scan.formats ? *scan.formats
                      : AudioFormats::fromList(table.readText(settings, SettingKey::Formats))
@@ -369,10 +369,8 @@ bool explainFolder(const ScanArguments& scan, std::ostream& out, std::ostream& e
         if (!name) return;
         std::string text = path + "\n    name    " + safeShownName(*name) + "\n";
         // A part the file name could not give either is left out.
-        if (!parts.artist.text.empty())
-            text += "    artist" + describedPart(parts.artist) + "\n";
-        if (!parts.title.text.empty())
-            text += "    title " + describedPart(parts.title) + "\n";
+        if (!parts.artist.text.empty()) text += "    artist" + describedPart(parts.artist) + "\n";
+        if (!parts.title.text.empty()) text += "    title " + describedPart(parts.title) + "\n";
         out << text;
     });
     if (walk.scan(scan.folder)) return true;

@@ -3,8 +3,11 @@
 // its own walk (folders listed in name order), the ID3v2 title and artist
 // read by TagLib with the audio properties off, ID3v1 when the ID3v2 tag
 // names nothing, and the catalogue lines printed as sorvanto-cli prints them.
+// With --formats all, the files of the other formats too, each read by
+// TagLib's reader for its format (FileRef, the audio properties off).
 #include <dirent.h>
 #include <sys/stat.h>
+#include <taglib/fileref.h>
 #include <taglib/id3v1tag.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
@@ -24,6 +27,13 @@ namespace {
 using sorvanto::Id3Tag;
 
 bool readWithTaglib(const std::string& path, sorvanto::TagReadMode /*mode*/, Id3Tag& tag) {
+    if (!sorvanto::isMp3Name(path)) {
+        const TagLib::FileRef file(path.c_str(), false);
+        if (file.isNull() || file.tag() == nullptr) return false;
+        tag.title = file.tag()->title().to8Bit(true);
+        tag.artist = file.tag()->artist().to8Bit(true);
+        return true;
+    }
     TagLib::MPEG::File file(path.c_str(), false);
     if (!file.isOpen() || !file.isValid()) return false;
     if (TagLib::ID3v2::Tag* v2 = file.ID3v2Tag()) {
@@ -81,15 +91,18 @@ void walk(const std::string& path, const sorvanto::NamingOptions& options,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: %s FOLDER\n", argv[0]);
+    const bool allFormats =
+        argc == 4 && std::string(argv[1]) == "--formats" && std::string(argv[2]) == "all";
+    if (argc != 2 && !allFormats) {
+        std::fprintf(stderr, "Usage: %s [--formats all] FOLDER\n", argv[0]);
         return 1;
     }
     std::ios::sync_with_stdio(false);
     sorvanto::NamingOptions options;
     options.source = sorvanto::NameSource::Id3v2;
+    if (allFormats) options.formats = sorvanto::AudioFormats::all();
     std::vector<std::string> lines;
-    walk(argv[1], options, lines);
+    walk(argv[argc - 1], options, lines);
     for (const std::string& line : lines) {
         std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
         std::cout.put('\n');

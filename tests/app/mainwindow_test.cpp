@@ -2,8 +2,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -68,6 +68,7 @@ private Q_SLOTS:
     void scanThroughThePathButtonFillsTheListInWalkOrder();
     void openAsksForAFolderAndCancelChangesNothing();
     void theChosenFormatsAndCodepageNameAMixedCollection();
+    void aSettingsFileOfAnEarlierVersionKeepsWindows1251();
     void aFolderThatCannotBeOpenedKeepsTheList_data();
     void aFolderThatCannotBeOpenedKeepsTheList();
     void theFirstScanPathIsTheMusicFolderWhereItExists_data();
@@ -249,8 +250,9 @@ void MainWindowTest::theChosenFormatsAndCodepageNameAMixedCollection() {
     const char* files[] = {"01-ru-cp1251-as-latin1-utf16.mp3", "01-ru-cp1251-as-latin1.flac",
                            "01-ru-cp1251-as-cp1252.ogg", "01-ru-utf8.opus",
                            "01-ru-cp1251-as-latin1.m4a"};
-    for (const char* name : files) f.dir().write(std::string("mixed/") + name, test::readFile(data + name));
-    f.writeSettings("[sys]\npath=" + root + "\nScan=2\n");
+    for (const char* name : files)
+        f.dir().write(std::string("mixed/") + name, test::readFile(data + name));
+    f.writeSettings("[sys]\npath=" + root + "\nScan=2\ncodepage=auto\n");
     MainWindow& w = f.open();
     auto names = [&] {
         std::vector<std::string> shown;
@@ -282,6 +284,22 @@ void MainWindowTest::theChosenFormatsAndCodepageNameAMixedCollection() {
     child<QAction>(w, "format_m4a")->trigger();
     QVERIFY(child<QAction>(w, "format_m4a")->isChecked());
     QCOMPARE(child<QToolButton>(w, "formatsButton")->text(), QStringLiteral("Форматы: m4a"));
+}
+
+// A settings file without the codepage key was saved by a version that read
+// every tag as Windows-1251; the window keeps that until the user chooses.
+void MainWindowTest::aSettingsFileOfAnEarlierVersionKeepsWindows1251() {
+    test::WindowFixture f;
+    const std::string root = f.dir().mkdir("music");
+    f.dir().write("music/1.mp3", test::readFile(std::string(SORVANTO_TEST_DATA) +
+                                                "/encodings/files/21-de-v2-latin1.mp3"));
+    f.writeSettings("[sys]\npath=" + root + "\nScan=2\n");
+    MainWindow& w = f.open();
+    QCOMPARE(child<QComboBox>(w, "codepageCombo")->currentData().toString(),
+             QStringLiteral("cp1251"));
+    child<ElidedButton>(w, "pathButton")->click();
+    QCOMPARE(listLines(w).size(), std::size_t(1));
+    QCOMPARE(std::string(namePart(listLines(w)[0])), "Die Дrzte - Mдnner sind Schweine");
 }
 
 void MainWindowTest::openAsksForAFolderAndCancelChangesNothing() {

@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 
 #include "app/elidedbutton.h"

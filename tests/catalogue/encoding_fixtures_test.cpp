@@ -103,8 +103,8 @@ TEST_P(EncodingFixtures, AFixedCodepageReadsExactlyIt) {
 
 INSTANTIATE_TEST_SUITE_P(RealTaggers, EncodingFixtures, ::testing::ValuesIn(manifest()),
                          [](const ::testing::TestParamInfo<Field>& info) {
-                             std::string name = info.param.file + "_" +
-                                                (info.param.title ? "title" : "artist");
+                             std::string name =
+                                 info.param.file + "_" + (info.param.title ? "title" : "artist");
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

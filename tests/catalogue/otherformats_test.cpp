@@ -102,8 +102,7 @@ TEST_F(MixedCollection, AFixedCodepageRepairsNothing) {
     options.formats = *AudioFormats::fromList("flac");
     options.codepage = Codepage::Cp1251;
     EXPECT_EQ(scanned(dir.path(), options),
-              (std::vector<std::string>{"\tКино [1986] «Ночь»",
-                                        "Êèíî - Çâåçäà ïî èìåíè Ñîëíöå"}));
+              (std::vector<std::string>{"\tКино [1986] «Ночь»", "Êèíî - Çâåçäà ïî èìåíè Ñîëíöå"}));
 }
 
 // The ID3v1 mode reads the block where a format may end in one, and names
@@ -125,10 +124,9 @@ TEST(OtherFormats, Id3v1WhereTheFormatHasIt) {
     // The format's own tag comes first in the ID3v2 mode.
     options.source = NameSource::Id3v2;
     EXPECT_EQ(scanned(dir.path(), options),
-              (std::vector<std::string>{"Die Ärzte - Männer sind Schweine",
-                                        "Die Ärzte - Männer sind Schweine",
-                                        "Die Ärzte - Männer sind Schweine",
-                                        "Die Ärzte - Männer sind Schweine"}));
+              (std::vector<std::string>{
+                  "Die Ärzte - Männer sind Schweine", "Die Ärzte - Männer sind Schweine",
+                  "Die Ärzte - Männer sind Schweine", "Die Ärzte - Männer sind Schweine"}));
 }
 
 // What is no file of its format, or no regular file, is named by its name

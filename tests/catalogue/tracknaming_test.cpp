@@ -197,24 +197,23 @@ TEST_P(FormatsOfTheOptions, DecideWhichFilesAreTracks) {
     EXPECT_EQ(trackName(std::string("/cd/") + c.file, options, FakeTags{}.reader()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Extensions, FormatsOfTheOptions,
-    ::testing::Values(FormatCase{"01 Song.mp3", "mp3", "01 Song"},
-                      FormatCase{"01 Song.flac", "mp3", std::nullopt},
-                      FormatCase{"01 Song.flac", "mp3,flac", "01 Song"},
-                      FormatCase{"01 Song.FLAC", "flac", "01 Song"},
-                      FormatCase{"01 Song.mp3", "flac", std::nullopt},
-                      FormatCase{"01 Song.ogg", "all", "01 Song"},
-                      FormatCase{"01 Song.opus", "all", "01 Song"},
-                      FormatCase{"01 Song.m4a", "all", "01 Song"},
-                      FormatCase{"01 Song.wma", "all", "01 Song"},
-                      FormatCase{"01 Song.ape", "all", "01 Song"},
-                      FormatCase{"01 Song.Wv", "all", "01 Song"},
-                      FormatCase{"01 Song.mp3.flac", "flac", "01 Song.mp3"},
-                      FormatCase{"01 Song.flac.bak", "all", std::nullopt},
-                      FormatCase{"01 Song.mp4", "all", std::nullopt},
-                      FormatCase{"cover.jpg", "all", std::nullopt},
-                      FormatCase{"flac", "all", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Extensions, FormatsOfTheOptions,
+                         ::testing::Values(FormatCase{"01 Song.mp3", "mp3", "01 Song"},
+                                           FormatCase{"01 Song.flac", "mp3", std::nullopt},
+                                           FormatCase{"01 Song.flac", "mp3,flac", "01 Song"},
+                                           FormatCase{"01 Song.FLAC", "flac", "01 Song"},
+                                           FormatCase{"01 Song.mp3", "flac", std::nullopt},
+                                           FormatCase{"01 Song.ogg", "all", "01 Song"},
+                                           FormatCase{"01 Song.opus", "all", "01 Song"},
+                                           FormatCase{"01 Song.m4a", "all", "01 Song"},
+                                           FormatCase{"01 Song.wma", "all", "01 Song"},
+                                           FormatCase{"01 Song.ape", "all", "01 Song"},
+                                           FormatCase{"01 Song.Wv", "all", "01 Song"},
+                                           FormatCase{"01 Song.mp3.flac", "flac", "01 Song.mp3"},
+                                           FormatCase{"01 Song.flac.bak", "all", std::nullopt},
+                                           FormatCase{"01 Song.mp4", "all", std::nullopt},
+                                           FormatCase{"cover.jpg", "all", std::nullopt},
+                                           FormatCase{"flac", "all", std::nullopt}));
 
 TEST(AudioFormats, ListsReadBackAndRefuseWhatIsNoFormat) {
     EXPECT_EQ(AudioFormats::fromList("mp3")->list(), "mp3");
@@ -306,6 +305,30 @@ TEST(TrackNaming, EachSourceReadsTheTagsItNames) {
         const std::optional<std::string> name = trackName("/cd/01 - x.mp3", options, reader);
         EXPECT_EQ(asked, expected) << static_cast<int>(source);
         EXPECT_EQ(name, expected ? "Band - Tune" : "01 - x") << static_cast<int>(source);
+    }
+}
+
+// A Unicode tag can hold the control characters U+0080..U+009F, as UTF-8
+// misread as Latin-1 leaves them ("Ã" and U+009C for "Ü"); the list would cut
+// the line at one. The same bytes inside other letters ("Ü" is C3 9C) stay.
+TEST(TrackNaming, TagTextsShowControlCharactersAsBlanks) {
+    const std::pair<std::string, std::string> cases[] = {{"Ã\u009Cber Sex", "Ã ber Sex"},
+                                                         {"a\u0080b\u0085c\u009Fd", "A b c d"},
+                                                         {"Über\u00A0alles", "Über\u00A0alles"},
+                                                         {"Кино\u0009Солнце", "Кино Солнце"}};
+    for (const auto& [title, shown] : cases) {
+        const TagReader reader = [&](const std::string&, TagReadMode, Id3Tag& tag) {
+            tag = Id3Tag{"TAG", title, "", "", "", ""};
+            return true;
+        };
+        CatalogueList list;
+        TrackNaming naming(list, reader);
+        naming.options.source = NameSource::Id3v2;
+        naming.options.artist = false;
+        naming.writeTrackLine("/cd/01.mp3");
+        ASSERT_EQ(list.count(), 1u);
+        EXPECT_EQ(namePart(list.at(0)), shown) << title;
+        EXPECT_EQ(pathPart(list.at(0)), "/cd/01.mp3") << title;
     }
 }
 

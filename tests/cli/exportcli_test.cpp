@@ -446,17 +446,17 @@ std::string encodingFixture(const std::string& name) {
 // every format and read with the guess; the export takes the same choices.
 TEST_F(CliCopy, TheSettingsFormatsAndCodepageCountForScanAndExport) {
     const std::string mixed = dir.path() + "/mixed";
-    for (const char* name : {"01-ru-cp1251-as-latin1-utf16.mp3", "01-ru-cp1251-as-latin1.flac",
-                             "01-ru-cp1251-as-cp1252.ogg", "01-ru-utf8.opus",
-                             "01-ru-cp1251-as-latin1.m4a"})
+    for (const char* name :
+         {"01-ru-cp1251-as-latin1-utf16.mp3", "01-ru-cp1251-as-latin1.flac",
+          "01-ru-cp1251-as-cp1252.ogg", "01-ru-utf8.opus", "01-ru-cp1251-as-latin1.m4a"})
         dir.write(std::string("mixed/Кино/") + name, encodingFixture(name));
-    saveSettings(bin + "/sorvanto.ini", {{SettingKey::Formats, "all"}, {SettingKey::Codepage, "auto"}},
+    saveSettings(bin + "/sorvanto.ini",
+                 {{SettingKey::Formats, "all"}, {SettingKey::Codepage, "auto"}},
                  {{SettingKey::NameSource, 2}});
     const CliResult scan = run({"scan", "--text", "--source", "v2", mixed});
     ASSERT_EQ(scan.status, 0) << scan.err;
     const std::string star = "Кино - Звезда по имени Солнце ";
-    EXPECT_EQ(lines(scan.out),
-              (std::vector<std::string>{"\tКино", star, star, star, star, star}));
+    EXPECT_EQ(lines(scan.out), (std::vector<std::string>{"\tКино", star, star, star, star, star}));
     const CliResult mp3Only = run({"scan", "--text", "--source", "v2", "--formats", "mp3", mixed});
     EXPECT_EQ(lines(mp3Only.out), (std::vector<std::string>{"\tКино", star}));
 
@@ -465,7 +465,8 @@ TEST_F(CliCopy, TheSettingsFormatsAndCodepageCountForScanAndExport) {
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string xml = test::zipEntry(output, "word/document.xml");
     std::size_t count = 0;
-    for (std::size_t at = 0; (at = xml.find("Звезда по имени Солнце", at)) != std::string::npos; ++at)
+    for (std::size_t at = 0; (at = xml.find("Звезда по имени Солнце", at)) != std::string::npos;
+         ++at)
         ++count;
     EXPECT_EQ(count, 5u);
 }

@@ -205,7 +205,8 @@ protected:
 
     std::string names() const {
         std::string text;
-        for (const std::string& line : records(out.str(), '\n')) text += std::string(namePart(line)) + "|";
+        for (const std::string& line : records(out.str(), '\n'))
+            text += std::string(namePart(line)) + "|";
         return text;
     }
 
@@ -215,8 +216,9 @@ protected:
 TEST_F(ScanSettings, TheCodepageAndFormatsComeFromTheSettingsUnlessGiven) {
     const std::string music = dir.path() + "/music";
     ASSERT_EQ(run({"--source", "v2", music}, settings), 0) << err.str();
-    EXPECT_EQ(names(), "Кино - Звезда по имени Солнце|Die Дrzte - Mдnner sind Schweine|"
-                       "Die Ärzte - Männer sind Schweine|");
+    EXPECT_EQ(names(),
+              "Кино - Звезда по имени Солнце|Die Дrzte - Mдnner sind Schweine|"
+              "Die Ärzte - Männer sind Schweine|");
     out.str("");
     ASSERT_EQ(run({"--source", "v2", "--codepage", "auto", "--formats", "mp3", music}, settings),
               0);
@@ -230,6 +232,11 @@ TEST_F(ScanSettings, TheCodepageAndFormatsComeFromTheSettingsUnlessGiven) {
     const std::string other = dir.write("other.ini", "[sys]\nformats=flac\n");
     ASSERT_EQ(run({"--source", "v2", "--settings", other, music}, settings), 0);
     EXPECT_EQ(names(), "Die Ärzte - Männer sind Schweine|");
+    // The settings of a version that read every tag as Windows-1251 keep it.
+    out.str("");
+    const std::string older = dir.write("older.ini", "[SCR]\nleft=10\n[sys]\nScan=2\n");
+    ASSERT_EQ(run({"--source", "v2", "--settings", older, music}, settings), 0);
+    EXPECT_EQ(names(), "Кино - Звезда по имени Солнце|Die Дrzte - Mдnner sind Schweine|");
 }
 
 TEST_F(ScanSettings, ASettingsFileThatCannotBeReadEndsTheCommand) {
@@ -246,28 +253,33 @@ TEST_F(ScanSettings, ExplainTellsTheTagTheEncodingAndTheRepairOfEveryTrack) {
     ASSERT_EQ(run({"--source", "v2", "--codepage", "auto", "--explain", music}, settings), 0)
         << err.str();
     EXPECT_EQ(out.str(),
-              music + "/1.mp3\n"
-                      "    name    Кино - Звезда по имени Солнце\n"
-                      "    artist  Кино  (ID3v2.3 TPE1, cp1251, guessed)\n"
-                      "    title   Звезда по имени Солнце  (ID3v2.3 TIT2, cp1251, guessed)\n" +
-                  music + "/2.mp3\n"
-                          "    name    Die Ärzte - Männer sind Schweine\n"
-                          "    artist  Die Ärzte  (ID3v2.3 TPE1, Latin-1, guessed)\n"
-                          "    title   Männer sind Schweine  (ID3v2.3 TIT2, Latin-1, guessed)\n" +
-                  music + "/3.flac\n"
-                          "    name    Die Ärzte - Männer sind Schweine\n"
-                          "    artist  Die Ärzte  (Vorbis comment ARTIST, UTF-8)\n"
-                          "    title   Männer sind Schweine  (Vorbis comment TITLE, UTF-8)\n" +
-                  music + "/4.mp3\n"
-                          "    name    Кино - Звезда по имени Солнце\n"
-                          "    artist  Кино  (ID3v2.3 TPE1, UTF-16LE, repaired: cp1251 read as "
-                          "Latin-1)\n"
-                          "    title   Звезда по имени Солнце  (ID3v2.3 TIT2, UTF-16LE, repaired: "
-                          "cp1251 read as Latin-1)\n" +
-                  music + "/Artist - Song.mp3\n"
-                          "    name    Artist - Song\n"
-                          "    artist  Artist  (file name)\n"
-                          "    title   Song  (file name)\n");
+              music +
+                  "/1.mp3\n"
+                  "    name    Кино - Звезда по имени Солнце\n"
+                  "    artist  Кино  (ID3v2.3 TPE1, cp1251, guessed)\n"
+                  "    title   Звезда по имени Солнце  (ID3v2.3 TIT2, cp1251, guessed)\n" +
+                  music +
+                  "/2.mp3\n"
+                  "    name    Die Ärzte - Männer sind Schweine\n"
+                  "    artist  Die Ärzte  (ID3v2.3 TPE1, Latin-1, guessed)\n"
+                  "    title   Männer sind Schweine  (ID3v2.3 TIT2, Latin-1, guessed)\n" +
+                  music +
+                  "/3.flac\n"
+                  "    name    Die Ärzte - Männer sind Schweine\n"
+                  "    artist  Die Ärzte  (Vorbis comment ARTIST, UTF-8)\n"
+                  "    title   Männer sind Schweine  (Vorbis comment TITLE, UTF-8)\n" +
+                  music +
+                  "/4.mp3\n"
+                  "    name    Кино - Звезда по имени Солнце\n"
+                  "    artist  Кино  (ID3v2.3 TPE1, UTF-16LE, repaired: cp1251 read as "
+                  "Latin-1)\n"
+                  "    title   Звезда по имени Солнце  (ID3v2.3 TIT2, UTF-16LE, repaired: "
+                  "cp1251 read as Latin-1)\n" +
+                  music +
+                  "/Artist - Song.mp3\n"
+                  "    name    Artist - Song\n"
+                  "    artist  Artist  (file name)\n"
+                  "    title   Song  (file name)\n");
 }
 
 }  // namespace

@@ -159,7 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"language chosen", "[sys]\nlanguage=en\n", SettingKey::Language,
                  std::string("en")},
         ReadCase{"language missing", "[sys]\nwriter=docx\n", SettingKey::Language,
-                 std::string("auto")}),
+                 std::string("auto")},
+        // A file saved before the codepage could be chosen keeps the codepage
+        // its tags were always read in; a first start guesses.
+        ReadCase{"codepage of a first start", "", SettingKey::Codepage, std::string("auto")},
+        ReadCase{"codepage of a file saved before it could be chosen",
+                 "[SCR]\nleft=10\n[sys]\nScan=2\n", SettingKey::Codepage, std::string("cp1251")},
+        ReadCase{"codepage of a file with only its window place", "[SCR]\nleft=10\n",
+                 SettingKey::Codepage, std::string("cp1251")},
+        ReadCase{"codepage chosen in the file", "[sys]\nScan=2\ncodepage=auto\n",
+                 SettingKey::Codepage, std::string("auto")},
+        ReadCase{"file of lines the table does not know", "[other]\nkey=1\n", SettingKey::Codepage,
+                 std::string("auto")},
+        ReadCase{"formats of a file saved before they could be chosen", "[sys]\nScan=2\n",
+                 SettingKey::Formats, std::string("mp3")}),
     [](const testing::TestParamInfo<ReadCase>& info) { return testName(info.param.what); });
 
 struct WriteCase {

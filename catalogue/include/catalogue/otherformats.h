@@ -17,7 +17,7 @@ namespace sorvanto {
 // (FLAC, APE, WavPack) when the tag named neither title nor artist. Id3v1
 // reads only that block, and gives an empty tag for the other formats. No
 // audio properties are read.
-void readOtherFormatTag(ByteSource& source, AudioFormat format, TagReadMode mode,
-                        Codepage codepage, Id3Tag& tag);
+void readOtherFormatTag(ByteSource& source, AudioFormat format, TagReadMode mode, Codepage codepage,
+                        Id3Tag& tag);
 
 }  // namespace sorvanto

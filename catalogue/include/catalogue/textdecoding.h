@@ -20,7 +20,18 @@ std::optional<Codepage> codepageFromName(std::string_view name);
 std::string_view codepageName(Codepage codepage);
 
 // The encoding a text was read in.
-enum class TextEncoding { Ascii, Cp1251, Cp1252, Latin1, Koi8r, Koi8u, Cp866, Utf8, Utf16Le, Utf16Be };
+enum class TextEncoding {
+    Ascii,
+    Cp1251,
+    Cp1252,
+    Latin1,
+    Koi8r,
+    Koi8u,
+    Cp866,
+    Utf8,
+    Utf16Le,
+    Utf16Be
+};
 std::string_view encodingName(TextEncoding encoding);
 
 // A text that had been decoded in the wrong codepage and saved again as

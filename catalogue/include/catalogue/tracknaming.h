@@ -26,8 +26,8 @@ struct NamingOptions {
     bool artist = true;
     bool title = true;
     bool cutNumber = false;
-    int dashLimit = 4;  // N of cutLeadingNumber, 4 to 9
-    Codepage codepage = Codepage::Auto;  // how single-byte tag texts are read
+    int dashLimit = 4;                               // N of cutLeadingNumber, 4 to 9
+    Codepage codepage = Codepage::Auto;              // how single-byte tag texts are read
     AudioFormats formats = AudioFormats::mp3Only();  // the files that become track lines
     bool operator==(const NamingOptions&) const = default;
 };

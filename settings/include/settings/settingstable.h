@@ -81,6 +81,10 @@ struct SettingSpec {
     // Texts; the scan path's default is given at run time.
     std::string_view textDefault;
     std::optional<IntegerLimits> limits;
+    // A text's default in a file that holds other keys but not this one: one
+    // saved before the key existed, whose behaviour the user is used to.
+    // Empty: the same as for a first start.
+    std::string_view textDefaultOfOlderFiles;
 };
 
 // Every key, in SettingKey order.
