@@ -111,8 +111,8 @@ QWidget* ScanPage::buildFindBar() {
     };
     findPreviousButton_ = toolButton("findPreviousButton", QStringLiteral("▲"),
                                      tr("Предыдущее совпадение [Shift+F3]"));
-    findNextButton_ = toolButton("findNextButton", QStringLiteral("▼"),
-                                 tr("Следующее совпадение [F3], [Enter]"));
+    findNextButton_ =
+        toolButton("findNextButton", QStringLiteral("▼"), tr("Следующее совпадение [F3], [Enter]"));
     findInPathsCheck_ = new QCheckBox(tr("и в путях"), findBar_);
     findInPathsCheck_->setObjectName(QStringLiteral("findInPathsCheck"));
     findInPathsCheck_->setStatusTip(tr("Искать и в путях к файлам"));
@@ -180,8 +180,7 @@ void ScanPage::buildOptions() {
                                                static_cast<qsizetype>(codepageName(c).size()));
         codepageCombo_->addItem(tr("Кодировка: %1").arg(name), name);
     }
-    codepageCombo_->setStatusTip(
-        tr("Кодировка старых тегов. Авто - по буквам текста."));
+    codepageCombo_->setStatusTip(tr("Кодировка старых тегов. Авто - по буквам текста."));
     formatsButton_ = new QToolButton(namingBox_);
     formatsButton_->setObjectName(QStringLiteral("formatsButton"));
     formatsButton_->setPopupMode(QToolButton::InstantPopup);

@@ -108,8 +108,7 @@ ListCommands::ListCommands(Controls controls, CatalogueModel* model, ListUndo* u
     undoAction = addItem(tr("Нечего отменять"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoAction->setObjectName(QStringLiteral("undoAction"));
     undoAction->setStatusTip(tr("Вернуть список, каким он был до последней перемены."));
-    redoAction = addItem(tr("Нечего возвращать"),
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redoAction = addItem(tr("Нечего возвращать"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setObjectName(QStringLiteral("redoAction"));
