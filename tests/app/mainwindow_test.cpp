@@ -915,7 +915,9 @@ void MainWindowTest::aScanReadingAheadListsWhatAScanInOrderDoes() {
 void MainWindowTest::closingDuringAScanReadingAheadStopsItsReads() {
     test::WindowFixture f;
     f.slowRead = std::chrono::microseconds(0);
-    const std::string root = taggedCollection(f.dir(), 20, 100);
+    // Enough files that the walk cannot finish before the window first shows
+    // what it has read (a fast disk reads a few hundred in that time).
+    const std::string root = taggedCollection(f.dir(), 40, 250);
     f.writeSettings("[sys]\npath=" + root + "\nScan=1\nreadsInFlight=8\n");
     MainWindow& w = f.open();
     w.show();
