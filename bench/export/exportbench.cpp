@@ -17,23 +17,12 @@
 #include "export/exportsession.h"
 #include "export/streamexportui.h"
 
+#include "syntheticcatalogue.h"
+
 namespace sorvanto {
 namespace {
 
-// A collection as a scan lists it: a folder per artist, albums of 12 tracks.
-CatalogueList syntheticCatalogue(std::size_t lines) {
-    CatalogueList list;
-    for (std::size_t album = 0; list.count() < lines; ++album) {
-        if (album % 8 == 0) list.append(albumLine("Artist " + std::to_string(album / 8)));
-        const std::string name = "Album " + std::to_string(album);
-        list.append(albumLine(name));
-        for (int t = 1; t <= 12 && list.count() < lines; ++t) {
-            const std::string title = "Track " + std::to_string(t) + " of the album " + name;
-            list.append(trackLine(title, "/music/" + name + "/" + title + ".mp3"));
-        }
-    }
-    return list;
-}
+using bench::syntheticCatalogue;
 
 void exportDocx(benchmark::State& state) {
     const CatalogueList list = syntheticCatalogue(static_cast<std::size_t>(state.range(0)));

@@ -17,6 +17,8 @@
 #include "export/exportsession.h"
 #include "export/streamexportui.h"
 
+#include "syntheticcatalogue.h"
+
 namespace {
 
 constexpr double kMostMegabytes = 100.0;
@@ -30,29 +32,13 @@ long statusKilobytes(const std::string& key) {
     return -1;
 }
 
-// A collection as a scan lists it: a folder per artist, albums of 12 tracks.
-sorvanto::CatalogueList syntheticCatalogue(std::size_t lines) {
-    using namespace sorvanto;
-    CatalogueList list;
-    for (std::size_t album = 0; list.count() < lines; ++album) {
-        if (album % 8 == 0) list.append(albumLine("Artist " + std::to_string(album / 8)));
-        const std::string name = "Album " + std::to_string(album);
-        list.append(albumLine(name));
-        for (int t = 1; t <= 12 && list.count() < lines; ++t) {
-            const std::string title = "Track " + std::to_string(t) + " of the album " + name;
-            list.append(trackLine(title, "/music/" + name + "/" + title + ".mp3"));
-        }
-    }
-    return list;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace sorvanto;
     const std::size_t lines = argc > 1 ? std::stoul(argv[1]) : 100000;
     const long start = statusKilobytes("VmRSS");
-    const CatalogueList list = syntheticCatalogue(lines);
+    const CatalogueList list = bench::syntheticCatalogue(lines);
     const long withList = statusKilobytes("VmRSS");
     const std::string out = (std::filesystem::temp_directory_path() /
                              ("sorvanto-memory-" + std::to_string(::getpid()) + ".docx"))

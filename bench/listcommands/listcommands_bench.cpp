@@ -21,6 +21,8 @@
 #include "view/listundo.h"
 #include "view/rowselection.h"
 
+#include "listwindow.h"
+
 namespace sorvanto {
 namespace {
 
@@ -53,24 +55,8 @@ std::vector<std::size_t> everyNth(std::size_t n, std::size_t first, bool tracksO
     return rows;
 }
 
-// A list view on the offscreen screen with the commands wired to it.
-struct Window {
-    QListView list;
-    QMenu menu;
-    QPushButton button;
-    CatalogueModel model;
-    ListUndo undo{&list, &model};
-    TrackNaming naming{model.list()};
-    ListCommands commands{{&list, &menu, &button},        &model,      &undo, naming,
-                          [] { return NamingOptions{}; }, UiServices{}};
-
-    Window() {
-        list.setModel(&model);
-        list.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        list.setUniformItemSizes(true);
-        list.resize(600, 400);
-        list.show();
-    }
+// The list of the window, with the catalogue loaded and a selection made.
+struct Window : bench::ListWindow {
     void load(std::span<const std::size_t> selected) {
         model.setLines(catalogue());
         selectOnly(*list.selectionModel(), selected);

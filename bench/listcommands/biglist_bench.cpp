@@ -28,6 +28,8 @@
 #include "view/listundo.h"
 #include "view/rowselection.h"
 
+#include "listwindow.h"
+
 namespace sorvanto {
 namespace {
 
@@ -97,25 +99,7 @@ void SortStrcasecmp(benchmark::State& state) {
     }
 }
 
-// A list view on the offscreen screen with the commands wired to it.
-struct Window {
-    QListView list;
-    QMenu menu;
-    QPushButton button;
-    CatalogueModel model;
-    ListUndo undo{&list, &model};
-    TrackNaming naming{model.list()};
-    ListCommands commands{{&list, &menu, &button},        &model,      &undo, naming,
-                          [] { return NamingOptions{}; }, UiServices{}};
-
-    Window() {
-        list.setModel(&model);
-        list.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        list.setUniformItemSizes(true);
-        list.resize(600, 400);
-        list.show();
-    }
-};
+using Window = bench::ListWindow;
 
 Window* theWindow = nullptr;  // made and dropped in main, while the application lives
 
