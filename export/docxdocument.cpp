@@ -10,6 +10,7 @@
 #include "export/runstyles.h"
 #include "export/wordautomation.h"
 #include "platform/messagelanguage.h"
+#include "xmlstringwriter.h"
 
 namespace sorvanto {
 
@@ -24,17 +25,6 @@ constexpr unsigned kParseOptions =
 constexpr std::array<std::string_view, 7> kRangeMarkers{
     "bookmarkStart", "bookmarkEnd", "commentRangeStart", "commentRangeEnd",
     "permStart",     "permEnd",     "proofErr"};
-
-class StringWriter : public pugi::xml_writer {
-public:
-    explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, std::size_t size) override {
-        out_.append(static_cast<const char*>(data), size);
-    }
-
-private:
-    std::string& out_;
-};
 
 wordml::Names load(pugi::xml_document& doc, std::string_view xml) {
     const pugi::xml_parse_result result =

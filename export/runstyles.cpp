@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "xmlstringwriter.h"
+
 namespace sorvanto {
 
 namespace {
@@ -18,17 +20,6 @@ constexpr std::array<std::string_view, 13> kToggles{
 bool isToggle(std::string_view local) {
     return std::find(kToggles.begin(), kToggles.end(), local) != kToggles.end();
 }
-
-class StringWriter : public pugi::xml_writer {
-public:
-    explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, std::size_t size) override {
-        out_.append(static_cast<const char*>(data), size);
-    }
-
-private:
-    std::string& out_;
-};
 
 std::string printed(pugi::xml_node node) {
     std::string out;

@@ -16,11 +16,11 @@ using enum SettingKey;
 
 constexpr SettingSpec integer(SettingKey key, std::string_view section, std::string_view name,
                               int def, std::optional<IntegerLimits> limits = std::nullopt) {
-    return {key, section, name, SettingType::Integer, def, {}, limits};
+    return {key, section, name, SettingType::Integer, def, {}, limits, {}};
 }
 
 constexpr SettingSpec boolean(SettingKey key, std::string_view name, bool def) {
-    return {key, "sys", name, SettingType::Boolean, def ? 1 : 0, {}, std::nullopt};
+    return {key, "sys", name, SettingType::Boolean, def ? 1 : 0, {}, std::nullopt, {}};
 }
 
 constexpr SettingSpec text(SettingKey key, std::string_view name, std::string_view def,

@@ -14,6 +14,7 @@
 #include "catalogue/catalogueline.h"
 #include "catalogue/tagreader.h"
 #include "catalogue/tracknaming.h"
+#include "memorylister.h"
 #include "tempdir.h"
 
 namespace sorvanto {
@@ -120,16 +121,7 @@ TEST(FolderScan, AFolderThatCannotBeOpenedGivesNothingAndItsReason) {
 
 // Stands for folders the user may not read: CI runs as root, where file
 // permissions do not bite.
-class FakeLister : public DirectoryLister {
-public:
-    std::map<std::string, Listing> folders;
-    bool list(const std::string& path, Listing& out) override {
-        const auto it = folders.find(path);
-        if (it == folders.end()) return false;
-        out = it->second;
-        return true;
-    }
-};
+using FakeLister = test::MemoryLister;
 
 TEST(FolderScan, TheRootFolderJoinsWithOneSlash) {
     FakeLister lister;

@@ -13,6 +13,7 @@
 #include "catalogue/folderscan.h"
 #include "catalogue/tracknaming.h"
 #include "id3bytes.h"
+#include "memorylister.h"
 #include "tempdir.h"
 
 namespace sorvanto {
@@ -22,18 +23,7 @@ using namespace std::chrono_literals;
 
 const std::string kMark(trackMark);
 
-// Folders in memory; looked up from several threads at once, never changed
-// while a walk runs.
-class MemoryLister : public DirectoryLister {
-public:
-    std::map<std::string, Listing> folders;
-    bool list(const std::string& path, Listing& out) override {
-        const auto it = folders.find(path);
-        if (it == folders.end()) return false;
-        out = it->second;
-        return true;
-    }
-};
+using test::MemoryLister;
 
 // A collection of albums: /music/Artist N/Album M/track K.mp3, a cover beside
 // the tracks, a folder the listing refuses and a link back up the tree.
