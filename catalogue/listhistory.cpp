@@ -11,7 +11,7 @@ namespace {
 
 std::size_t heapBytes(const std::string& s) {
     // The text of a short string lives inside the string itself.
-    constexpr std::size_t kInside = std::string().capacity();
+    static const std::size_t kInside = std::string().capacity();
     return sizeof(std::string) + (s.capacity() > kInside ? s.capacity() + 1 : 0);
 }
 
