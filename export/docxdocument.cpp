@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "catalogue/textutil.h"
 #include "export/runstyles.h"
@@ -97,12 +98,18 @@ DocxDocument::DocxDocument(std::string_view xml) : w_(load(doc_, xml)), format_(
 }
 
 long long DocxDocument::highestId() const {
+    // New ids count up from the highest; an id past half the range cannot be
+    // reached by counting up, so it is left out rather than counted past the
+    // end of the range.
+    constexpr long long kHighestCounted = std::numeric_limits<long long>::max() / 2;
+    const auto counted = [](long long value) { return value <= kHighestCounted ? value : 0; };
     long long highest = 0;
     const std::string id = w_.q("id");
     for (pugi::xml_node n = doc_.first_child(); n; n = nextInOrder(n, doc_)) {
         if (n.type() != pugi::node_element) continue;
-        highest = std::max(highest, n.attribute(id.c_str()).as_llong());
-        if (w_.is(n, "id")) highest = std::max(highest, n.attribute(w_.val.c_str()).as_llong());
+        highest = std::max(highest, counted(n.attribute(id.c_str()).as_llong()));
+        if (w_.is(n, "id"))
+            highest = std::max(highest, counted(n.attribute(w_.val.c_str()).as_llong()));
     }
     return highest;
 }

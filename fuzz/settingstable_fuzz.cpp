@@ -214,7 +214,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (const SettingSpec& spec : settingTable()) {
-        require(read(table, file, spec.key) == values[static_cast<std::size_t>(spec.key)],
+        const Value now = read(table, file, spec.key);
+        if (now == values[static_cast<std::size_t>(spec.key)]) continue;
+        // A key missing from the file reads as the version that saved the
+        // file had it: a file without any of the program's keys is a first
+        // start, one that holds some of them came from before the key. Writing
+        // the first key therefore ages the file; nothing else may change.
+        const bool missing = !file.readValue(spec.section, table.nameOf(spec.key)).has_value();
+        require(missing && !spec.textDefaultOfOlderFiles.empty() &&
+                    now == Value(std::string(spec.textDefaultOfOlderFiles)),
                 "writing one key changed another");
     }
     return 0;

@@ -136,6 +136,12 @@ const std::string kIns = "<w:ins w:id=\"7\" w:author=\"A\" w:date=\"2020-01-01T0
 
 const std::vector<ContainerCase> kContainerCases{
     {"tracked_insertion", "<w:p>" + kIns + run("a") + kCd1 + run("b") + "</w:ins></w:p>"},
+    // New ids count up from the highest; one at the end of the range must
+    // not make them run past it.
+    {"tracked_insertion_beside_the_largest_id",
+     "<w:p>" + kIns + run("a") + kCd1 + run("b") +
+         "</w:ins></w:p><w:p><w:bookmarkStart w:id=\"9223372036854775807\" w:name=\"x\"/>"
+         "<w:bookmarkEnd w:id=\"9223372036854775807\"/></w:p>"},
     {"tracked_insertion_in_a_hyperlink", "<w:p><w:hyperlink r:id=\"rId5\">" + kIns + run("a") +
                                              kCd1 + run("b") + "</w:ins></w:hyperlink></w:p>"},
     {"smart_tag_in_a_tracked_insertion",
