@@ -3,6 +3,8 @@
 #include "app/settingsbinding.h"
 
 #include <QWidget>
+#include <iterator>
+#include <optional>
 
 #include "app/exportpage.h"
 #include "app/scanpage.h"
@@ -19,26 +21,17 @@ QString fromUtf8(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The four keys of one export font, in table order.
-struct FontKeys {
-    ExportLevel level;
-    SettingKey style, face, size, colour;
-};
+static_assert(kLevelFolder == 0 && kLevelAlbum == 1 && kLevelTrack == 2,
+              "kExportFontKeys lists the fonts in the order of the levels");
 
-constexpr FontKeys kFontKeys[] = {
-    {kLevelFolder, SettingKey::FolderFontStyle, SettingKey::FolderFontFace,
-     SettingKey::FolderFontSize, SettingKey::FolderFontColour},
-    {kLevelAlbum, SettingKey::AlbumFontStyle, SettingKey::AlbumFontFace, SettingKey::AlbumFontSize,
-     SettingKey::AlbumFontColour},
-    {kLevelTrack, SettingKey::TrackFontStyle, SettingKey::TrackFontFace, SettingKey::TrackFontSize,
-     SettingKey::TrackFontColour},
-};
-
-const FontKeys* fontKeysOf(SettingKey key) {
-    for (const FontKeys& f : kFontKeys) {
-        if (key == f.style || key == f.face || key == f.size || key == f.colour) return &f;
+// The level whose font key is key.
+std::optional<ExportLevel> fontLevelOf(SettingKey key) {
+    for (std::size_t level = 0; level < std::size(kExportFontKeys); ++level) {
+        const FontSettingKeys& f = kExportFontKeys[level];
+        if (key == f.style || key == f.face || key == f.size || key == f.colour)
+            return static_cast<ExportLevel>(level);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::optional<ColourSlot> colourSlotOf(SettingKey key) {
@@ -85,13 +78,14 @@ void SettingsBinding::save(IniFile& file) const {
 void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
     ScanPage& scan = *t_.scanPage;
     ExportPage& page = *t_.exportPage;
-    if (const FontKeys* f = fontKeysOf(key)) {
+    if (const auto level = fontLevelOf(key)) {
+        const FontSettingKeys& f = kExportFontKeys[*level];
         // A font takes effect whole, once its last key is read.
-        if (key != f->colour) return;
+        if (key != f.colour) return;
         page.setLevelFont(
-            f->level, {fromUtf8(table_.readText(file, f->face)), table_.readInteger(file, f->size),
-                       static_cast<ColourValue>(table_.readInteger(file, f->colour)),
-                       table_.readInteger(file, f->style)});
+            *level, {fromUtf8(table_.readText(file, f.face)), table_.readInteger(file, f.size),
+                     static_cast<ColourValue>(table_.readInteger(file, f.colour)),
+                     table_.readInteger(file, f.style)});
         return;
     }
     if (const auto slot = colourSlotOf(key)) {
@@ -170,12 +164,13 @@ void SettingsBinding::loadKey(const IniFile& file, SettingKey key) const {
 void SettingsBinding::saveKey(IniFile& file, SettingKey key) const {
     const ScanPage& scan = *t_.scanPage;
     const ExportPage& page = *t_.exportPage;
-    if (const FontKeys* f = fontKeysOf(key)) {
-        const SampleFont font = page.levelFont(f->level);
-        if (key == f->style) table_.writeInteger(file, key, font.style);
-        if (key == f->face) table_.writeText(file, key, utf8(font.face));
-        if (key == f->size) table_.writeInteger(file, key, font.size);
-        if (key == f->colour) table_.writeInteger(file, key, static_cast<int>(font.colour));
+    if (const auto level = fontLevelOf(key)) {
+        const FontSettingKeys& f = kExportFontKeys[*level];
+        const SampleFont font = page.levelFont(*level);
+        if (key == f.style) table_.writeInteger(file, key, font.style);
+        if (key == f.face) table_.writeText(file, key, utf8(font.face));
+        if (key == f.size) table_.writeInteger(file, key, font.size);
+        if (key == f.colour) table_.writeInteger(file, key, static_cast<int>(font.colour));
         return;
     }
     if (const auto slot = colourSlotOf(key)) {

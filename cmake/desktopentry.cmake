@@ -3,8 +3,8 @@
 # being installed to. Takes SORVANTO_ENTRY_IN, SORVANTO_ENTRY_OUT and
 # SORVANTO_BINDIR; CMAKE_INSTALL_PREFIX is the install's own.
 set(SORVANTO_EXEC "${CMAKE_INSTALL_PREFIX}/${SORVANTO_BINDIR}/sorvanto")
-# The desktop entry specification's rule: an argument holding a reserved
-# character is quoted, and inside the quotes ", `, $ and \ are escaped.
+# A menu entry's Exec line quotes an argument holding a reserved character,
+# and inside the quotes escapes ", `, $ and \, or launchers split the path.
 if(SORVANTO_EXEC MATCHES "[] \t\n\"'\\\\><~|&;$*?#()`[]")
     string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" SORVANTO_EXEC "${SORVANTO_EXEC}")
     set(SORVANTO_EXEC "\"${SORVANTO_EXEC}\"")

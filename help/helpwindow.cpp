@@ -53,7 +53,9 @@ void HelpWindow::build() {
     helpFrame->setAutoFillBackground(true);
     setGroupColour(clMoneyGreen);
 
-    textView = new QPlainTextEdit(QStringLiteral("Memo1"), helpFrame);
+    // Empty until a help text is read: a text that cannot be read is reported
+    // in a message, not shown as stand-in words.
+    textView = new QPlainTextEdit(helpFrame);
     textView->setObjectName(QStringLiteral("textView"));
     textView->setGeometry(6, 16, 573, 277);
     textView->setReadOnly(true);

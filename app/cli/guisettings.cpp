@@ -2,6 +2,7 @@
 // What the command line takes from the settings of the desktop program.
 #include "cli/guisettings.h"
 
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -12,20 +13,8 @@ namespace sorvanto::cli {
 
 namespace {
 
-// The four keys of one export font.
-struct FontKeys {
-    ExportLevel level;
-    SettingKey face, size, colour, style;
-};
-
-constexpr FontKeys kFontKeys[] = {
-    {kLevelFolder, SettingKey::FolderFontFace, SettingKey::FolderFontSize,
-     SettingKey::FolderFontColour, SettingKey::FolderFontStyle},
-    {kLevelAlbum, SettingKey::AlbumFontFace, SettingKey::AlbumFontSize, SettingKey::AlbumFontColour,
-     SettingKey::AlbumFontStyle},
-    {kLevelTrack, SettingKey::TrackFontFace, SettingKey::TrackFontSize, SettingKey::TrackFontColour,
-     SettingKey::TrackFontStyle},
-};
+static_assert(kLevelFolder == 0 && kLevelAlbum == 1 && kLevelTrack == 2,
+              "kExportFontKeys lists the fonts in the order of the levels");
 
 // The window keeps the numbering as three radio buttons, one key each. It
 // starts with "all" on and sets them in the file's order, a button turned on
@@ -65,11 +54,12 @@ WriterSetting configuredWriter(const IniFile& settings) {
 ExportOptions configuredExportOptions(const IniFile& settings) {
     const SettingsTable table;
     ExportOptions options;
-    for (const FontKeys& f : kFontKeys) {
-        options.fonts[f.level] = {table.readText(settings, f.face),
-                                  table.readInteger(settings, f.size),
-                                  static_cast<std::uint32_t>(table.readInteger(settings, f.colour)),
-                                  table.readInteger(settings, f.style)};
+    for (std::size_t level = 0; level < std::size(kExportFontKeys); ++level) {
+        const FontSettingKeys& f = kExportFontKeys[level];
+        options.fonts[level] = {table.readText(settings, f.face),
+                                table.readInteger(settings, f.size),
+                                static_cast<std::uint32_t>(table.readInteger(settings, f.colour)),
+                                table.readInteger(settings, f.style)};
     }
     options.numbering = configuredNumbering(table, settings);
     options.separator = table.readText(settings, SettingKey::Separator);

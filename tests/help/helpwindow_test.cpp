@@ -251,7 +251,7 @@ void HelpWindowTest::aMissingTextIsReportedAndTheWindowGoesOn() {
         QStringLiteral("Cannot open file \"%1/%2\". No such file or directory");
     QCOMPARE(messages, QStringList{expected.arg(folder, QStringLiteral("Help.txt"))});
     QCOMPARE(help.helpFrame->title(), QStringLiteral(" Немного помощи "));
-    QCOMPARE(help.textView->toPlainText(), QStringLiteral("Memo1"));
+    QCOMPARE(help.textView->toPlainText(), QString());
 
     // "О программе" in Windows-1251.
     dir.write("About.txt", "\xce \xef\xf0\xee\xe3\xf0\xe0\xec\xec\xe5\r\n");

@@ -59,6 +59,20 @@ enum class SettingKey {
     Language,
 };
 
+// The four keys of one font of the export, for folders, albums and tracks in
+// that order (the order of the export's levels).
+struct FontSettingKeys {
+    SettingKey style, face, size, colour;
+};
+inline constexpr FontSettingKeys kExportFontKeys[] = {
+    {SettingKey::FolderFontStyle, SettingKey::FolderFontFace, SettingKey::FolderFontSize,
+     SettingKey::FolderFontColour},
+    {SettingKey::AlbumFontStyle, SettingKey::AlbumFontFace, SettingKey::AlbumFontSize,
+     SettingKey::AlbumFontColour},
+    {SettingKey::TrackFontStyle, SettingKey::TrackFontFace, SettingKey::TrackFontSize,
+     SettingKey::TrackFontColour},
+};
+
 enum class SettingType { Integer, Boolean, Text };
 
 struct IntegerLimits {
