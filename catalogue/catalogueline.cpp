@@ -2,6 +2,9 @@
 // The format of one catalogue line: album lines, track lines and the path marker.
 #include "catalogue/catalogueline.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace sorvanto {
 
 LineKind lineKind(std::string_view line) {
@@ -20,19 +23,54 @@ std::string_view pathPart(std::string_view line) {
 }
 
 std::string_view lastPathComponent(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    // memrchr rather than rfind: every track's path is looked at.
+    const void* slash = path.empty() ? nullptr : ::memrchr(path.data(), '/', path.size());
+    if (slash == nullptr) return path;
+    return path.substr(static_cast<std::size_t>(static_cast<const char*>(slash) - path.data()) + 1);
 }
+
+namespace {
+
+// Whether [begin, end) holds a control character or a "|": nearly every name
+// holds neither, and eight bytes are looked at in one step to find that out.
+bool mayNeedChange(const char* begin, const char* end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    // A byte of word is zero: high bit set in the result for some byte.
+    const auto anyZero = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+    const char* p = begin;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        // Bytes below 0x20 (the high bit kept clear, so that bytes of 0x80
+        // and above, all of UTF-8's, do not count), 0x7F and "|".
+        const std::uint64_t below = (word - kOnes * 0x20) & ~word & kHighs;
+        if (below | anyZero(word ^ (kOnes * 0x7F)) | anyZero(word ^ (kOnes * '|'))) return true;
+    }
+    for (; p != end; ++p) {
+        const auto u = static_cast<unsigned char>(*p);
+        if (u < 0x20 || u == 0x7F || u == '|') return true;
+    }
+    return false;
+}
+
+// Makes the name in [begin, end) safe to stand in a line, where it lies.
+void makeShownNameSafe(char* begin, char* end) {
+    if (!mayNeedChange(begin, end)) return;
+    std::size_t blanks = 0;
+    for (char* p = begin; p != end; ++p) {
+        const auto u = static_cast<unsigned char>(*p);
+        if (u < 0x20 || u == 0x7F) *p = ' ';
+        if (*p == '|' && blanks >= trackMark.size() - 1) *p = '!';
+        blanks = (*p == ' ') ? blanks + 1 : 0;
+    }
+}
+
+}  // namespace
 
 std::string safeShownName(std::string_view name) {
     std::string out(name);
-    std::size_t blanks = 0;
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) c = ' ';
-        if (c == '|' && blanks >= trackMark.size() - 1) c = '!';
-        blanks = (c == ' ') ? blanks + 1 : 0;
-    }
+    makeShownNameSafe(out.data(), out.data() + out.size());
     return out;
 }
 
@@ -40,14 +78,16 @@ std::string albumLine(std::string_view folderName) {
     std::string line;
     line.reserve(folderName.size() + 1);
     line += albumPrefix;
-    line += safeShownName(folderName);
+    line += folderName;
+    makeShownNameSafe(line.data() + 1, line.data() + line.size());
     return line;
 }
 
 std::string trackLine(std::string_view shownName, std::string_view path) {
     std::string line;
     line.reserve(shownName.size() + trackMark.size() + path.size());
-    line += safeShownName(shownName);
+    line += shownName;
+    makeShownNameSafe(line.data(), line.data() + line.size());
     line += trackMark;
     line += path;
     return line;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "catalogue/textutil.h"
 
@@ -126,12 +127,14 @@ struct Layout {
     bool tagUnsync;  // 2.4: the tag's flag covers every frame
 };
 
-bool isFrameIdChar(char c) {
+inline bool isFrameIdChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 bool isFrameId(std::string_view id) {
-    return std::all_of(id.begin(), id.end(), isFrameIdChar);
+    for (const char c : id)
+        if (!isFrameIdChar(c)) return false;
+    return true;
 }
 
 enum class Landing { Frame, Padding, Nothing };
@@ -278,8 +281,9 @@ void readId3v2(ByteSource& source, Id3Tag& tag, Codepage codepage) {
             std::string raw = body.read(
                 start, static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxTextFrame)));
             if (auto content = frameContent(layout, frameHeader, std::move(raw))) {
-                const DecodedText decoded = decodeTextFrame(*content, codepage);
-                *field = trimmed(decoded.text);
+                DecodedText decoded = decodeTextFrame(*content, codepage);
+                *field = std::move(decoded.text);
+                trim(*field);
                 (isTitle ? tag.titleOrigin : tag.artistOrigin) = {
                     kind, isTitle ? layout.titleId : layout.artistId, decoded.encoding,
                     decoded.guessed, decoded.repair};

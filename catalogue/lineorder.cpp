@@ -17,6 +17,16 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+constexpr std::uint64_t kLowBits = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// For eight ASCII bytes in one word: 0x80 in every byte that lies strictly
+// between low and high, 0 in every other.
+std::uint64_t asciiBetween(std::uint64_t word, unsigned low, unsigned high) {
+    const std::uint64_t low7 = word & (kLowBits * 127);
+    return (kLowBits * (127 + high) - low7) & ~word & (low7 + kLowBits * (127 - low)) & kHighBits;
+}
+
 // Lower case for ASCII and Cyrillic capitals, Ё and ё read as е; every
 // other character as it is.
 char32_t foldedLetter(char32_t cp) {
@@ -93,7 +103,20 @@ char* writeNaturalKey(std::string_view text, char* key, char* zeros) {
         const auto c = static_cast<unsigned char>(*p);
         if (c < 0x80) {
             if (!isDigit(static_cast<char>(c))) {
-                *out++ = static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
+                // Eight bytes at a time while they are ASCII and no digits.
+                while (end - p >= 8) {
+                    std::uint64_t word;
+                    std::memcpy(&word, p, sizeof word);
+                    if ((word & kHighBits) != 0 || asciiBetween(word, '0' - 1, '9' + 1) != 0) break;
+                    word |= asciiBetween(word, 'A' - 1, 'Z' + 1) >> 2;  // 0x80 >> 2 is 0x20
+                    std::memcpy(out, &word, sizeof word);
+                    out += 8;
+                    p += 8;
+                }
+                if (p == end) break;
+                const auto b = static_cast<unsigned char>(*p);
+                if (b >= 0x80 || isDigit(static_cast<char>(b))) continue;
+                *out++ = static_cast<char>((b >= 'A' && b <= 'Z') ? b + 32 : b);
                 ++p;
                 continue;
             }
@@ -107,6 +130,15 @@ char* writeNaturalKey(std::string_view text, char* key, char* zeros) {
             zerosEnd = putCount(zerosEnd, static_cast<std::size_t>(significant - run));
             continue;
         }
+        // Two-byte sequences (all of Cyrillic) read here without the general
+        // decoder: names are mostly made of them.
+        if (c >= 0xC2 && c <= 0xDF && p + 1 < end &&
+            (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
+            const char32_t cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(p[1]) & 0x3Fu);
+            out = putUtf8(out, foldedLetter(cp));
+            p += 2;
+            continue;
+        }
         std::size_t i = static_cast<std::size_t>(p - text.data());
         out = putUtf8(out, foldedLetter(shownCharacterAt(text, i)));
         p = text.data() + i;
@@ -117,15 +149,15 @@ char* writeNaturalKey(std::string_view text, char* key, char* zeros) {
 
 // Room for writeNaturalKey, kept from text to text.
 struct KeyRoom {
-    std::vector<char> key;
     std::vector<char> zeros;
-    std::string_view write(std::string_view text) {
-        if (key.size() < keyRoom(text.size())) {
-            key.resize(keyRoom(text.size()));
-            zeros.resize(keyRoom(text.size()));
-        }
-        const char* end = writeNaturalKey(text, key.data(), zeros.data());
-        return {key.data(), static_cast<std::size_t>(end - key.data())};
+    // Appends the key of text to keys.
+    void append(std::string& keys, std::string_view text) {
+        const std::size_t room = keyRoom(text.size());
+        if (zeros.size() < room) zeros.resize(room);
+        const std::size_t start = keys.size();
+        keys.resize(start + room);
+        const char* end = writeNaturalKey(text, keys.data() + start, zeros.data());
+        keys.resize(static_cast<std::size_t>(end - keys.data()));
     }
 };
 
@@ -188,14 +220,19 @@ bool equalSoFar(const KeyedText& x, const KeyedText& y) {
 template <class Text>
 std::vector<std::uint32_t> naturalOrderOf(std::span<const Text> texts) {
     std::size_t total = 0;
-    for (const Text& t : texts) total += t.size();
+    std::size_t longest = 0;
+    for (const Text& t : texts) {
+        total += t.size();
+        longest = std::max(longest, t.size());
+    }
     Keys keys;
-    keys.bytes.reserve(total + total / 4 + texts.size() * 3);
+    // The keys, and room for writing the longest of them at the end.
+    keys.bytes.reserve(total + total / 4 + texts.size() * 3 + keyRoom(longest));
     keys.start.reserve(texts.size() + 1);
     KeyRoom room;
     for (const Text& text : texts) {
         keys.start.push_back(keys.bytes.size());
-        keys.bytes.append(room.write(text));
+        room.append(keys.bytes, text);
     }
     keys.start.push_back(keys.bytes.size());
 
@@ -264,8 +301,9 @@ LineOrder lineOrderSetting(std::string_view value) {
 }
 
 std::string naturalKey(std::string_view text) {
-    KeyRoom room;
-    return std::string(room.write(text));
+    std::string key;
+    KeyRoom().append(key, text);
+    return key;
 }
 
 bool naturalLess(std::string_view a, std::string_view b) {

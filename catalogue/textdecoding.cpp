@@ -245,6 +245,7 @@ struct RepairSigns {
                                      // Cyrillic or the signs of Windows-1251 and -1252
     bool latinAgainstAscii = false;  // "ö" beside an ASCII letter, as in "Motörhead"
     bool cyrillicSign = false;       // a Cyrillic character outside А..я: "Ё", "і", "№"...
+    bool cyrillic = false;           // any Cyrillic character
 };
 
 bool isAsciiLetter(char32_t c) {
@@ -269,7 +270,7 @@ RepairSigns repairSignsOf(std::string_view utf8) {
             if (c >= 0x0400 && c <= 0x04FF && !(c >= 0x0410 && c <= 0x044F))
                 signs.cyrillicSign = true;
             if (c >= 0x0400 && c <= 0x04FF) {
-                // a Cyrillic letter is no Latin-1 one
+                signs.cyrillic = true;  // and no Latin-1 letter
             } else if (c > 0x0491) {
                 signs.cyrillicSign = true;  // the signs Windows-1251 shares with -1252
             }
@@ -336,7 +337,10 @@ std::optional<Candidate> repairOf(const std::u32string& text, const RepairSigns&
 DecodedText reviewed(std::string utf8, TextEncoding encoding, bool guessed, Codepage codepage) {
     if (codepage == Codepage::Auto) {
         const RepairSigns signs = repairSignsOf(utf8);
-        if (signs.possible) {
+        // Cyrillic has no place in Windows-1252, so text that holds any was
+        // not misread from Latin-1; only UTF-8 read as Windows-1251 is left,
+        // and that leaves signs behind. Most Russian texts end here.
+        if (signs.possible && (!signs.cyrillic || signs.cyrillicSign)) {
             if (std::optional<Candidate> repair = repairOf(utf8ToCodePoints(utf8), signs))
                 return {utf8Of(repair->text), encoding, guessed, repair->repair};
         }

@@ -49,18 +49,20 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
+void trim(std::string& text) {
+    std::size_t end = text.size();
+    while (end > 0 && isTrimByte(text[end - 1])) --end;
+    text.resize(end);
+    std::size_t begin = 0;
+    while (begin < end && isTrimByte(text[begin])) ++begin;
+    text.erase(0, begin);
+}
+
 std::string upperAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
-    return out;
-}
-
-std::string capitalised(std::string_view text) {
-    std::string out(text);
-    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
-        out[0] = static_cast<char>(out[0] - 'a' + 'A');
     return out;
 }
 

@@ -67,37 +67,41 @@ std::size_t cutAfterLeadingNumber(std::string_view s, char c, std::size_t limit)
 // The control characters U+0080..U+009F in a decoded (UTF-8) tag text as
 // blanks: the list cuts a line at one, and they are what UTF-8 misread as
 // Latin-1 leaves. Those below U+0020 become blanks with the whole line.
-std::string withoutC1Controls(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+void blankC1Controls(std::string& text) {
+    // Most texts hold no 0xC2 at all: they are left as they are.
+    std::size_t from = text.find('\xC2');
+    if (from == std::string::npos) return;
+    std::size_t out = from;
+    for (std::size_t i = from; i < text.size(); ++i) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
         if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) {
-            out += ' ';
+            text[out++] = ' ';
             ++i;
         } else {
-            out += text[i];
+            text[out++] = text[i];
         }
     }
-    return out;
+    text.resize(out);
 }
 
 // A tag text as a name shows it: trimmed, its first letter raised; empty when
 // the tag gives nothing.
-std::string shownTagText(std::string_view text) {
-    std::string shown = trimmed(withoutC1Controls(text));
-    if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') shown = capitalised(shown);
-    return shown;
+std::string shownTagText(std::string text) {
+    blankC1Controls(text);
+    trim(text);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 }  // namespace
 
-std::string artistFromName(std::string& working) {
+std::string artistFromName(std::string_view& working) {
     const std::size_t first = working.find('-');
-    if (first != npos && working.find('-', first + 1) != npos) working.erase(0, first + 1);
+    if (first != npos && working.find('-', first + 1) != npos) working.remove_prefix(first + 1);
     const std::size_t dash = working.find('-');
-    return dash == npos ? std::string{} : trimmed(std::string_view(working).substr(0, dash));
+    return dash == npos ? std::string{} : trimmed(working.substr(0, dash));
 }
 
 std::string titleFromName(std::string_view working) {
@@ -144,10 +148,11 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
         options.source == NameSource::Id3v2 ? TagReadMode::Id3v2ThenId3v1 : TagReadMode::Id3v1;
     if (options.source != NameSource::FileName &&
         (reader ? reader(path, mode, tag) : readTag(path, mode, tag, options.codepage))) {
-        std::string working(baseName);
+        // What the file name gives once the artist is taken from it.
+        std::string_view working = baseName;
         std::string artist;
         if (options.artist) {
-            artist = shownTagText(tag.artist);
+            artist = shownTagText(std::move(tag.artist));
             const bool fromTag = !artist.empty();
             if (!fromTag) artist = artistFromName(working);
             if (explain)
@@ -155,14 +160,14 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
                                 fromTag ? tag.artistOrigin : TextOrigin{}};
         }
         if (options.title) {
-            std::string title = shownTagText(tag.title);
+            std::string title = shownTagText(std::move(tag.title));
             const bool fromTag = !title.empty();
             if (!fromTag) title = titleFromName(working);
             if (explain)
                 parts.title = {fromTag ? NamePart::From::Tag : NamePart::From::FileName, title,
                                fromTag ? tag.titleOrigin : TextOrigin{}};
             if (title.empty()) {
-                result = std::move(working);
+                result = working;
                 if (explain) parts.title = {NamePart::From::FileName, result, {}};
             } else if (artist.empty()) {
                 result = std::move(title);
@@ -179,7 +184,7 @@ std::optional<std::string> trackName(const std::string& path, const NamingOption
         if (explain) parts = {{}, {NamePart::From::FileName, result, {}}};
     }
     if (explain) *explanation = std::move(parts);
-    std::replace(result.begin(), result.end(), '_', ' ');
+    if (result.find('_') != std::string::npos) std::replace(result.begin(), result.end(), '_', ' ');
     if (options.cutNumber) result = cutLeadingNumber(result, options.dashLimit);
     return result;
 }

@@ -38,7 +38,7 @@ void checkRules(const std::string& s, int n) {
     if (n < 2 && s.find(' ') > 2 && s.find('.') > 2 && (s.empty() || s[0] != '['))
         require(cut == s, "cutLeadingNumber cut without a rule that allows it");
 
-    std::string working = s;
+    std::string_view working = s;
     const std::string artist = artistFromName(working);
     require(isSuffix(s, working), "artistFromName did not shorten from the front");
     require(isTrimmed(artist) && artist.find('-') == std::string::npos,

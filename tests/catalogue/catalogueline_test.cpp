@@ -30,6 +30,39 @@ TEST(CatalogueLine, KindsAndSplitters) {
     EXPECT_EQ(pathPart("no marker"), "");
     EXPECT_EQ(lastPathComponent("/a/b/c.mp3"), "c.mp3");
     EXPECT_EQ(lastPathComponent("c.mp3"), "c.mp3");
+    EXPECT_EQ(lastPathComponent("/a/"), "");
+    EXPECT_EQ(lastPathComponent(""), "");
+    EXPECT_EQ(lastPathComponent("/"), "");
+}
+
+// Names are looked at eight bytes at a time: what must change is changed
+// wherever it stands, and UTF-8 is never taken for a control character.
+TEST(CatalogueLine, ShownNamesLoseControlCharactersAndTheMarkerAnywhere) {
+    const std::string blanks(19, ' ');
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    for (const Case& c : {
+             Case{"Plain name of some length", "Plain name of some length"},
+             Case{"Группа крови – Кино", "Группа крови – Кино"},
+             Case{"\x7F", " "},
+             Case{"Sixteen bytes..\x01", "Sixteen bytes.. "},
+             Case{"Seven\n", "Seven "},
+             Case{"Eight b\t and more", "Eight b  and more"},
+             Case{"Nine byte\x7F"
+                  "rest of it",
+                  "Nine byte rest of it"},
+             Case{"a|b|c and more pipes here", "a|b|c and more pipes here"},
+             Case{"x" + blanks + "|y", "x" + blanks + "!y"},
+             Case{"Тишина" + blanks + "|\x1F", "Тишина" + blanks + "! "},
+             // Bytes of 0x80 and above (high halves of UTF-8) stay as they are.
+             Case{"\x80\x9F\xA0\xFF\xC2\x85\xE2\x80\x8B", "\x80\x9F\xA0\xFF\xC2\x85\xE2\x80\x8B"},
+         }) {
+        EXPECT_EQ(safeShownName(c.name), c.shown) << c.name;
+        EXPECT_EQ(trackLine(c.name, "/m/a.mp3"), c.shown + kMark + "/m/a.mp3") << c.name;
+        EXPECT_EQ(albumLine(c.name), "\t" + c.shown) << c.name;
+    }
 }
 
 TEST(CatalogueLine, AlbumLinesKeepTheirKindWhateverTheFolderIsCalled) {

@@ -96,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderedPair{"a Windows-1251 letter among UTF-8 ones", "а", "\xC1"},
                     OrderedPair{"case-blind in Windows-1251 too", "\xE0", "Б"},
                     OrderedPair{"a Windows-1251 name by its digits", "\xC4\xE8\xF1\xEA 2",
-                                "\xC4\xE8\xF1\xEA 10"}),
+                                "\xC4\xE8\xF1\xEA 10"},
+                    // A UTF-8 lead byte without its second byte is the
+                    // Windows-1251 letter too: "\xD0" is Р.
+                    OrderedPair{"a lead byte before ASCII", std::string("\xD0") + "a", "рb"},
+                    OrderedPair{"a lead byte at the end", "x\xD0", "xрa"}),
     [](const testing::TestParamInfo<OrderedPair>& info) { return std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,6 +114,26 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderedPair{"300 zeros in front", "5", digits(300, '0') + "5"},
                     OrderedPair{"many zeros then the letters", digits(300, '0') + "5a", "5b"}),
     [](const testing::TestParamInfo<OrderedPair>& info) { return std::to_string(info.index); });
+
+// Long runs of ASCII are folded eight bytes at a time: the letters and
+// nothing else, the digits still counted, at any position.
+TEST(NaturalOrder, LongAsciiRunsFoldOnlyTheLetters) {
+    const std::string neighbours = "@@@@[[[[````{{{{////::::";
+    EXPECT_EQ(naturalKey(neighbours), neighbours + '\0');
+    EXPECT_EQ(naturalKey("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), naturalKey("abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(naturalKey("abcdefghijklmnopqrstuvwxyz"),
+              std::string("abcdefghijklmnopqrstuvwxyz") + '\0');
+    for (std::size_t at = 0; at < 17; ++at) {
+        std::string text(24, 'x');
+        text.replace(at, 1, "7");
+        std::string shorter = text;
+        shorter.replace(at, 1, "");
+        // "7" among the x's is a number, which comes before any letter.
+        EXPECT_TRUE(naturalLess(text, shorter)) << at;
+        EXPECT_FALSE(naturalLess(shorter, text)) << at;
+        EXPECT_NE(naturalKey(text).find(std::string{'0', '\x02', '7'}), std::string::npos) << at;
+    }
+}
 
 TEST(NaturalOrder, OnlyEqualTextsAreEquivalent) {
     for (const std::string& text : {std::string(), std::string("a"), std::string("01"),
@@ -152,6 +176,18 @@ TEST(NaturalOrder, SortsAShuffledCollectionAsTheComparisonDoes) {
     for (const std::string& n : names) list.append(n);
     list.sortLines(LineOrder::Natural);
     EXPECT_EQ(list.lines(), expected);
+
+    // A folder's few names: the same order among themselves.
+    for (const std::size_t size : {2u, 5u, 17u, 32u, 33u})
+        for (std::size_t from = 0; from + size <= names.size(); from += size) {
+            const std::vector<std::string> few(names.begin() + from, names.begin() + from + size);
+            std::vector<std::string> fewExpected = few;
+            std::stable_sort(fewExpected.begin(), fewExpected.end(), naturalLess);
+            std::vector<std::string> fewSorted;
+            for (const std::uint32_t i : naturalOrder(std::span<const std::string>(few)))
+                fewSorted.push_back(few[i]);
+            EXPECT_EQ(fewSorted, fewExpected) << size << " from " << from;
+        }
     EXPECT_EQ(list.at(0), "");
     EXPECT_EQ(list.at(1), "\tDisc 1");
     EXPECT_EQ(list.at(2), "\tDisc 2");

@@ -153,13 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"Song", 4, "Song"}, CutCase{"5", 4, "5"}));
 
 TEST(TrackNaming, ArtistFromNameShortensTheWorkingName) {
-    std::string working = "01 - Artist - Title";
+    std::string_view working = "01 - Artist - Title";
     EXPECT_EQ(artistFromName(working), "Artist");
     EXPECT_EQ(working, " Artist - Title");
-    std::string single = "Artist - Title";
+    std::string_view single = "Artist - Title";
     EXPECT_EQ(artistFromName(single), "Artist");
     EXPECT_EQ(single, "Artist - Title");
-    std::string none = "Title";
+    std::string_view none = "Title";
     EXPECT_EQ(artistFromName(none), "");
 }
 

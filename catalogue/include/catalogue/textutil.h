@@ -15,9 +15,9 @@ inline bool isTrimByte(char c) {
 }
 
 std::string trimmed(std::string_view text);
+// trimmed(), in place: no new string for a text that is one already.
+void trim(std::string& text);
 std::string upperAscii(std::string_view text);
-// Raises the first character if it is an ASCII letter a to z; nothing else changes.
-std::string capitalised(std::string_view text);
 
 bool isValidUtf8(std::string_view text);
 void appendUtf8(std::string& out, char32_t codePoint);

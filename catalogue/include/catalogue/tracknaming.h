@@ -51,7 +51,7 @@ struct NameExplanation {
 
 // The artist from a file name; shortens working to the text after its first
 // "-" when another "-" follows.
-std::string artistFromName(std::string& working);
+std::string artistFromName(std::string_view& working);
 std::string titleFromName(std::string_view working);
 // Cuts a leading track number ("01 - ", "07 ", "[03] ", "3. "); n is the
 // furthest 1-based position the dash after the number may stand at.
