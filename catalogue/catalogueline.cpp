@@ -2,8 +2,9 @@
 // The format of one catalogue line: album lines, track lines and the path marker.
 #include "catalogue/catalogueline.h"
 
-#include <cstdint>
 #include <cstring>
+
+#include "bytewords.h"
 
 namespace sorvanto {
 
@@ -34,18 +35,12 @@ namespace {
 // Whether [begin, end) holds a control character or a "|": nearly every name
 // holds neither, and eight bytes are looked at in one step to find that out.
 bool mayNeedChange(const char* begin, const char* end) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    // A byte of word is zero: high bit set in the result for some byte.
-    const auto anyZero = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+    using namespace bytewords;
     const char* p = begin;
     for (; end - p >= 8; p += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        // Bytes below 0x20 (the high bit kept clear, so that bytes of 0x80
-        // and above, all of UTF-8's, do not count), 0x7F and "|".
-        const std::uint64_t below = (word - kOnes * 0x20) & ~word & kHighs;
-        if (below | anyZero(word ^ (kOnes * 0x7F)) | anyZero(word ^ (kOnes * '|'))) return true;
+        const std::uint64_t word = load(p);
+        // Bytes of 0x80 and above (all of UTF-8's) are not below 0x20.
+        if (anyBelow(word, 0x20) || anyEqual(word, 0x7F) || anyEqual(word, '|')) return true;
     }
     for (; p != end; ++p) {
         const auto u = static_cast<unsigned char>(*p);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <vector>
 
+#include "bytewords.h"
 #include "catalogue/textutil.h"
 
 namespace sorvanto {
@@ -15,16 +15,6 @@ namespace {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-constexpr std::uint64_t kLowBits = 0x0101010101010101u;
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-// For eight ASCII bytes in one word: 0x80 in every byte that lies strictly
-// between low and high, 0 in every other.
-std::uint64_t asciiBetween(std::uint64_t word, unsigned low, unsigned high) {
-    const std::uint64_t low7 = word & (kLowBits * 127);
-    return (kLowBits * (127 + high) - low7) & ~word & (low7 + kLowBits * (127 - low)) & kHighBits;
 }
 
 // Lower case for ASCII and Cyrillic capitals, Ё and ё read as е; every
@@ -105,11 +95,11 @@ char* writeNaturalKey(std::string_view text, char* key, char* zeros) {
             if (!isDigit(static_cast<char>(c))) {
                 // Eight bytes at a time while they are ASCII and no digits.
                 while (end - p >= 8) {
-                    std::uint64_t word;
-                    std::memcpy(&word, p, sizeof word);
+                    using namespace bytewords;
+                    std::uint64_t word = load(p);
                     if ((word & kHighBits) != 0 || asciiBetween(word, '0' - 1, '9' + 1) != 0) break;
                     word |= asciiBetween(word, 'A' - 1, 'Z' + 1) >> 2;  // 0x80 >> 2 is 0x20
-                    std::memcpy(out, &word, sizeof word);
+                    store(out, word);
                     out += 8;
                     p += 8;
                 }
@@ -182,8 +172,7 @@ constexpr std::size_t kRoundBytes = 16;
 // Eight bytes of a key from byte from on, big-endian, NUL past its end.
 std::uint64_t wordAt(const char* key, std::size_t length, std::size_t from) {
     if (from + 8 <= length) {
-        std::uint64_t word;
-        std::memcpy(&word, key + from, sizeof word);
+        std::uint64_t word = bytewords::load(key + from);
         if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
         return word;
     }

@@ -34,13 +34,6 @@ std::vector<RowRange> rowRanges(std::span<const std::size_t> ascendingRows) {
     return ranges;
 }
 
-std::vector<std::size_t> rowsOf(std::span<const RowRange> ranges) {
-    std::vector<std::size_t> rows;
-    for (const RowRange& r : ranges)
-        for (std::size_t row = r.first; row <= r.last; ++row) rows.push_back(row);
-    return rows;
-}
-
 ListStep ListStep::replaced(StepKind kind, std::vector<std::size_t> ascendingRows,
                             std::vector<std::string> oldLines) {
     ListStep step(kind);

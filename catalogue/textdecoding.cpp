@@ -242,10 +242,10 @@ TextEncoding reportedEncoding(TextEncoding guessed, std::string_view bytes) {
 // decoding it into a string of its own: most texts rule out every repair here.
 struct RepairSigns {
     bool possible = false;           // beyond ASCII, and every character within Latin-1,
-                                     // Cyrillic or the signs of Windows-1251 and -1252
+                                     // Cyrillic or the signs of Windows-1251 and -1252;
+                                     // Cyrillic only with such a sign
     bool latinAgainstAscii = false;  // "ö" beside an ASCII letter, as in "Motörhead"
     bool cyrillicSign = false;       // a Cyrillic character outside А..я: "Ё", "і", "№"...
-    bool cyrillic = false;           // any Cyrillic character
 };
 
 bool isAsciiLetter(char32_t c) {
@@ -254,6 +254,7 @@ bool isAsciiLetter(char32_t c) {
 
 RepairSigns repairSignsOf(std::string_view utf8) {
     RepairSigns signs;
+    bool cyrillic = false;
     char32_t previous = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -270,7 +271,7 @@ RepairSigns repairSignsOf(std::string_view utf8) {
             if (c >= 0x0400 && c <= 0x04FF && !(c >= 0x0410 && c <= 0x044F))
                 signs.cyrillicSign = true;
             if (c >= 0x0400 && c <= 0x04FF) {
-                signs.cyrillic = true;  // and no Latin-1 letter
+                cyrillic = true;  // and no Latin-1 letter
             } else if (c > 0x0491) {
                 signs.cyrillicSign = true;  // the signs Windows-1251 shares with -1252
             }
@@ -283,6 +284,10 @@ RepairSigns repairSignsOf(std::string_view utf8) {
         previous = c;
         i += length;
     }
+    // Cyrillic has no place in Windows-1252, so text that holds any was not
+    // misread from Latin-1; only UTF-8 read as Windows-1251 is left, and that
+    // leaves signs behind. Most Russian texts end here.
+    if (cyrillic && !signs.cyrillicSign) signs.possible = false;
     return signs;
 }
 
@@ -337,10 +342,7 @@ std::optional<Candidate> repairOf(const std::u32string& text, const RepairSigns&
 DecodedText reviewed(std::string utf8, TextEncoding encoding, bool guessed, Codepage codepage) {
     if (codepage == Codepage::Auto) {
         const RepairSigns signs = repairSignsOf(utf8);
-        // Cyrillic has no place in Windows-1252, so text that holds any was
-        // not misread from Latin-1; only UTF-8 read as Windows-1251 is left,
-        // and that leaves signs behind. Most Russian texts end here.
-        if (signs.possible && (!signs.cyrillic || signs.cyrillicSign)) {
+        if (signs.possible) {
             if (std::optional<Candidate> repair = repairOf(utf8ToCodePoints(utf8), signs))
                 return {utf8Of(repair->text), encoding, guessed, repair->repair};
         }

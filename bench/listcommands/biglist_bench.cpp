@@ -29,33 +29,15 @@
 #include "view/rowselection.h"
 
 #include "listwindow.h"
+#include "madeupcatalogue.h"
 
 namespace sorvanto {
 namespace {
 
 constexpr std::size_t kLines = 100'000;
 
-// Albums of ten tracks with unpadded track numbers, the albums in no order;
-// one album in three named in Russian.
 const std::vector<std::string>& catalogue() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> out;
-        std::mt19937 random(7);
-        for (int n = 0; out.size() < kLines; ++n) {
-            const bool russian = n % 3 == 2;
-            const std::string album =
-                (russian ? "Альбом " : "Album ") + std::to_string(random() % 100000);
-            out.push_back("\t" + album);
-            for (int t = 1; t <= 10 && out.size() < kLines; ++t) {
-                const std::string name =
-                    std::to_string(t) + (russian ? " - Исполнитель " : " - Artist ") +
-                    std::to_string(random() % 5000) + (russian ? " - Песня_" : " - Title_") +
-                    std::to_string(random());
-                out.push_back(trackLine(name, "/music/" + album + "/" + name + ".mp3"));
-            }
-        }
-        return out;
-    }();
+    static const std::vector<std::string> lines = bench::madeUpCatalogue(kLines, true);
     return lines;
 }
 

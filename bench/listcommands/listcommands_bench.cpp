@@ -22,29 +22,15 @@
 #include "view/rowselection.h"
 
 #include "listwindow.h"
+#include "madeupcatalogue.h"
 
 namespace sorvanto {
 namespace {
 
 constexpr std::size_t kLines = 100'000;
 
-// Albums of ten tracks, in a shuffled order so that the sort has work to do.
 const std::vector<std::string>& catalogue() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> out;
-        std::mt19937 random(7);
-        for (std::size_t i = 0; out.size() < kLines; ++i) {
-            const std::string album = "Album " + std::to_string(random() % 100000);
-            out.push_back("\t" + album);
-            for (int t = 1; t <= 10 && out.size() < kLines; ++t) {
-                const std::string name = std::to_string(t) + " - Artist " +
-                                         std::to_string(random() % 5000) + " - Title_" +
-                                         std::to_string(random());
-                out.push_back(trackLine(name, "/music/" + album + "/" + name + ".mp3"));
-            }
-        }
-        return out;
-    }();
+    static const std::vector<std::string> lines = bench::madeUpCatalogue(kLines, false);
     return lines;
 }
 

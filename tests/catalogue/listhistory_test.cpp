@@ -226,6 +226,14 @@ TEST(CatalogueList, InsertRowsPutsBackWhatRemoveRowsTook) {
     EXPECT_EQ(list.lines(), (Lines{"a", "x", "b"}));
 }
 
+// The rows the ranges stand for, to check that nothing was lost on the way.
+std::vector<std::size_t> rowsOf(std::span<const RowRange> ranges) {
+    std::vector<std::size_t> rows;
+    for (const RowRange& r : ranges)
+        for (std::size_t row = r.first; row <= r.last; ++row) rows.push_back(row);
+    return rows;
+}
+
 TEST(RowRanges, NeighboursMakeOneRange) {
     const Rows rows{0, 1, 2, 5, 7, 8};
     const std::vector<RowRange> ranges = rowRanges(rows);

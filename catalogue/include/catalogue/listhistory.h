@@ -28,9 +28,8 @@ struct ListSpot {
     bool operator==(const ListSpot&) const = default;
 };
 
-// Ascending rows, each once, as ranges of neighbours, and back.
+// Ascending rows, each once, as ranges of neighbours.
 std::vector<RowRange> rowRanges(std::span<const std::size_t> ascendingRows);
-std::vector<std::size_t> rowsOf(std::span<const RowRange> ranges);
 
 enum class StepKind { Edit, Delete, Sort, Reread, Scan };
 
